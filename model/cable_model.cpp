@@ -1,0 +1,181 @@
+#include "cable_model.h"
+
+#include <cmath>
+#include <numbers>
+
+bool splitForce(TVector& A, TVector& B, TVector C) {
+    const double det = B.x * A.y - A.x * B.y;
+    if (std::fabs(det) < cable::parallelThreshold) {
+        return false;
+    }
+    const double f = (B.x * C.y - C.x * B.y) / det;
+    const double g = (C.x * A.y - A.x * C.y) / det;
+    A.x *= f;
+    A.y *= f;
+    B.x *= g;
+    B.y *= g;
+    return true;
+}
+
+double vectorLength(TVector V) { return std::sqrt(V.x * V.x + V.y * V.y); }
+
+void addVectors(TVector A, TVector B, TVector& out) {
+    out.x = A.x + B.x;
+    out.y = A.y + B.y;
+}
+
+double cosineAngle(double p1, double p2, double p3) {
+    double c = (p2 * p2 + p3 * p3 - p1 * p1) / (2.0 * p2 * p3);
+    if (c > 1.0) {
+        c = 1.0;
+    } else if (!(c >= -1.0)) {
+        c = -1.0;
+    }
+    return std::acos(c);
+}
+
+TStepResult TCableModel::applyStep(std::uint8_t code) {
+    if (code < 1 || code > 10) {
+        return TStepResult::nothing;
+    }
+    // Codes come in pairs, plus then minus: line 1, load 1, line 2, load 2, line 3.
+    const int pair = (code - 1) / 2;
+    const bool up = (code % 2) == 1;
+    if (pair % 2 == 1) {
+        std::uint8_t& weight = loadPt[static_cast<std::size_t>(pair / 2 + 1)].weight;
+        if (up ? weight >= cable::maxWeight : weight <= cable::minWeight) {
+            return TStepResult::nothing;
+        }
+        weight = static_cast<std::uint8_t>(up ? weight + 1 : weight - 1);
+        return TStepResult::load;
+    }
+    const int sum = totalLength();
+    std::uint8_t& len = lineLen[static_cast<std::size_t>(pair / 2 + 1)];
+    const bool blocked = up ? (len >= cable::maxLength || sum >= cable::maxTotalLength)
+                            : (len <= cable::minLength || sum <= cable::minTotalLength);
+    if (blocked) {
+        return TStepResult::nothing;
+    }
+    len = static_cast<std::uint8_t>(up ? len + 1 : len - 1);
+    return TStepResult::length;
+}
+
+void TCableModel::placeLines(double a) {
+    const double L1 = lineLen[1];
+    const double L2 = lineLen[2];
+    const double L3 = lineLen[3];
+
+    const double c1 = L1 * std::cos(a);
+    const double s1 = L1 * std::sin(a);
+    segment[1] = {c1, s1};
+    loadPt[1].x = c1;
+    loadPt[1].y = s1;
+
+    // Load 1 to the right support: its length, and its rise above the horizontal.
+    // Line 1 is at most 24 long, so span - c1 stays positive.
+    const double run = cable::span - c1;
+    const double d = std::sqrt(s1 * s1 + run * run);
+    const double phi = std::atan(s1 / run);
+
+    // Line 2 turns down from that direction by the angle at load 1 of the
+    // triangle load 1 / load 2 / right support.
+    const double b = cosineAngle(L3, d, L2) - phi;
+    segment[2] = {L2 * std::cos(b), L2 * std::sin(b)};
+    loadPt[2].x = c1 + segment[2].x;
+    loadPt[2].y = s1 + segment[2].y;
+
+    segment[3] = {cable::span - loadPt[2].x, 0.0 - loadPt[2].y};
+}
+
+void TCableModel::balanceForces() {
+    // At load 1: the pulls P of line 1 and Q of line 2 that carry weight 1.
+    TVector P = segment[1];
+    TVector Q = segment[2];
+    TVector W1{0.0, static_cast<double>(loadPt[1].weight)};
+    bool ok = splitForce(P, Q, W1);
+
+    // At load 2: the pulls R of line 2 and S of line 3 that carry weight 2.
+    TVector R = segment[2];
+    TVector S = segment[3];
+    TVector W2{0.0, static_cast<double>(loadPt[2].weight)};
+    if (ok) {
+        ok = splitForce(R, S, W2);
+    }
+
+    validData = ok;
+    if (!ok) {
+        return;
+    }
+    // Q and R act on the two ends of line 2 in opposite directions, so they
+    // cancel exactly when the cable is at rest.
+    addVectors(Q, R, imbalance);
+
+    TVector sum;
+    addVectors(W1, R, sum);
+    force[1] = vectorLength(sum);
+    force[2] = 0.5 * vectorLength(TVector{Q.x - R.x, Q.y - R.y});
+    addVectors(W2, Q, sum);
+    force[3] = vectorLength(sum);
+}
+
+bool TCableModel::setLimits() {
+    const int L1 = lineLen[1];
+    const int L2 = lineLen[2];
+    const int L3 = lineLen[3];
+
+    // Flattest line 1: lines 1 and 2 in one straight line to load 2 or, when
+    // they are too long for that, line 3 hanging straight down.
+    const int s = L1 + L2;
+    if (s * s < L3 * L3 + cable::spanSquared) {
+        angleLow = cosineAngle(L3, cable::span, s);
+    } else {
+        const double t = std::sqrt(static_cast<double>(L3 * L3 + cable::spanSquared));
+        angleLow = std::atan(L3 / cable::span) + cosineAngle(L2, L1, t);
+    }
+
+    // Steepest line 1: lines 2 and 3 in one straight line from load 1 to the
+    // right support or, when they are too long for that, line 1 hanging straight down.
+    const int u = L2 + L3;
+    if (u * u < L1 * L1 + cable::spanSquared) {
+        angleHigh = cosineAngle(u, cable::span, L1);
+    } else {
+        angleHigh = std::numbers::pi / 2.0;
+    }
+    return solve();
+}
+
+bool TCableModel::solve(double tol) {
+    validData = true;
+    double lo = angleLow;
+    double hi = angleHigh;
+    bool found = false;
+    trials = 0;
+    while (!found && validData) {
+        if (trials == cable::maxTrials) {
+            validData = false;
+            break;
+        }
+        const double mid = (lo + hi) * 0.5;
+        placeLines(mid);
+        balanceForces();
+        ++trials;
+        if (validData) {
+            found = vectorLength(imbalance) < tol;
+            if (!found) {
+                // Zero counts as positive.
+                if (imbalance.x >= 0.0) {
+                    hi = mid;
+                } else {
+                    lo = mid;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+bool TCableModel::resetModel() {
+    lineLen[1] = lineLen[2] = lineLen[3] = cable::defaultLength;
+    loadPt[1].weight = loadPt[2].weight = cable::defaultWeight;
+    return setLimits();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+// The cable between two supports: three weightless lines, two loads, and the
+// search for the shape in which both loads are at rest.
+//
+// Model frame: the left support is the origin, the right support is at
+// (span, 0), x grows to the right and y grows downwards, so everything that
+// hangs has a positive y. Angles are radians from +x towards +y (a positive
+// angle points below the horizontal). Lengths are in model units, weights and
+// forces in force units.
+
+namespace cable {
+
+constexpr double span = 25.0;       // units between the two supports
+constexpr int spanSquared = 625;    // span², for the integer tests of the bracket
+constexpr double tolerance = 1e-4;  // force units: |imbalance| below this is equilibrium
+constexpr double parallelThreshold = 1e-6; // |det| below this: two lines are parallel
+// Trials at most per search. Every reachable cable needs at most 30; past 64
+// halvings a double bracket no longer shrinks, so more trials could only spin.
+constexpr int maxTrials = 64;
+
+constexpr std::uint8_t minLength = 1;
+constexpr std::uint8_t maxLength = 24;
+constexpr std::uint8_t minWeight = 1;
+constexpr std::uint8_t maxWeight = 25;
+constexpr int minTotalLength = 26; // one unit more than the span: the cable always sags
+constexpr int maxTotalLength = 50;
+
+constexpr std::uint8_t defaultLength = 12;
+constexpr std::uint8_t defaultWeight = 1;
+
+} // namespace cable
+
+struct TVector {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct TLoadPoint {
+    std::uint8_t weight = cable::defaultWeight;
+    double x = 0.0; // joint position, model units
+    double y = 0.0;
+};
+
+// A fixed array indexed from 1, so line 1 is lineLen[1] as in the statics.
+template <typename T, std::size_t N> struct TOneBased {
+    std::array<T, N> items{};
+
+    T& operator[](std::size_t i) {
+        assert(i >= 1 && i <= N);
+        return items[i - 1];
+    }
+    const T& operator[](std::size_t i) const {
+        assert(i >= 1 && i <= N);
+        return items[i - 1];
+    }
+    static constexpr std::size_t size() { return N; }
+};
+
+// What one adjustment step changed.
+enum class TStepResult { nothing, length, load };
+
+// Finds f and g with f·A + g·B = C and rescales A and B to f·A and g·B.
+// Returns false, leaving A and B untouched, when A and B are (nearly) parallel.
+bool splitForce(TVector& A, TVector& B, TVector C);
+double vectorLength(TVector V);
+void addVectors(TVector A, TVector B, TVector& out);
+// Law of cosines: the angle (0..pi) opposite side p1 in the triangle with
+// sides p1, p2, p3. A triangle that cannot close gives 0 or pi.
+double cosineAngle(double p1, double p2, double p3);
+
+struct TCableModel {
+    TOneBased<std::uint8_t, 3> lineLen{{cable::defaultLength, cable::defaultLength,
+                                        cable::defaultLength}};
+    TOneBased<TLoadPoint, 2> loadPt;
+    // Line 1 from the left support to load 1, line 2 from load 1 to load 2,
+    // line 3 from load 2 to the right support.
+    TOneBased<TVector, 3> segment;
+    // Sum of the two estimates of line 2's pull; zero at equilibrium.
+    TVector imbalance;
+    TOneBased<double, 3> force; // tension in each line
+    bool validData = false;     // false after a balance that found two lines parallel
+    double angleLow = 0.0;      // bracket of line 1's angle: flattest shape
+    double angleHigh = 0.0;     // steepest shape
+    int trials = 0;             // trial angles the last search placed
+
+    // Applies the step of an adjust button's code (1..10); other codes do nothing.
+    TStepResult applyStep(std::uint8_t code);
+
+    // Places the cable with line 1 at angle a; line 3 always ends at the right support.
+    void placeLines(double a);
+    // Balances both loads for the cable as last placed.
+    void balanceForces();
+
+    // Brackets line 1's angle from the lengths, then searches. True when found.
+    bool setLimits();
+    // Halves the bracket until |imbalance| < tol. False when two lines were
+    // parallel at a load or the trials ran out; validData is then false.
+    bool solve(double tol = cable::tolerance);
+    // Back to the starting cable (all lines 12, both weights 1), solved.
+    bool resetModel();
+
+    int totalLength() const { return lineLen[1] + lineLen[2] + lineLen[3]; }
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zerlinth and starts it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+./scripts/ensure_packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" >/dev/null
+
+program=build/bin/zerlinth
+if [[ ! -x $program ]]; then
+    echo "zerlinth: the window is not built yet" >&2
+    exit 1
+fi
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+    echo "zerlinth: no display to open the window on (set DISPLAY, or start it under xvfb-run)" >&2
+    exit 1
+fi
+exec "$program"

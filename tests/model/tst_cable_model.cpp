@@ -1,0 +1,383 @@
+// The cable model: adjustment steps, vector helpers, the bracket and the search.
+
+#include "cable_model.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <thread>
+#include <vector>
+
+Q_DECLARE_METATYPE(TVector)
+
+namespace {
+
+TCableModel cableWith(int l1, int l2, int l3, int w1, int w2) {
+    TCableModel m;
+    m.lineLen[1] = static_cast<std::uint8_t>(l1);
+    m.lineLen[2] = static_cast<std::uint8_t>(l2);
+    m.lineLen[3] = static_cast<std::uint8_t>(l3);
+    m.loadPt[1].weight = static_cast<std::uint8_t>(w1);
+    m.loadPt[2].weight = static_cast<std::uint8_t>(w2);
+    return m;
+}
+
+// Checks a solved cable against the statics of its joints, using only the
+// load positions, the weights and the line forces: every line pulls along
+// itself, each joint's forces sum to zero, and line 3 reaches the right
+// support at its own length. Returns an empty string when it holds.
+std::string equilibriumFault(const TCableModel& m, double tol) {
+    const double x1 = m.loadPt[1].x, y1 = m.loadPt[1].y;
+    const double x2 = m.loadPt[2].x, y2 = m.loadPt[2].y;
+    const double w1 = m.loadPt[1].weight, w2 = m.loadPt[2].weight;
+    const double L1 = m.lineLen[1], L2 = m.lineLen[2], L3 = m.lineLen[3];
+    const double F1 = m.force[1], F2 = m.force[2], F3 = m.force[3];
+
+    // Unit vectors along each line, left to right.
+    const double d3x = cable::span - x2, d3y = -y2;
+    const double u1x = x1 / L1, u1y = y1 / L1;
+    const double u2x = (x2 - x1) / L2, u2y = (y2 - y1) / L2;
+    const double len3 = std::hypot(d3x, d3y);
+    const double u3x = d3x / len3, u3y = d3y / len3;
+
+    const double h1 = F1 * u1x, h2 = F2 * u2x, h3 = F3 * u3x;
+    // Sum of forces on each load, y downwards: the lines pull towards their
+    // other ends, the weight pulls down.
+    const double r1x = -F1 * u1x + F2 * u2x, r1y = -F1 * u1y + F2 * u2y + w1;
+    const double r2x = -F2 * u2x + F3 * u3x, r2y = -F2 * u2y + F3 * u3y + w2;
+
+    std::string fault;
+    auto check = [&](const char* what, double v) {
+        if (!(std::fabs(v) <= tol)) {
+            fault += std::string(what) + " off by " + std::to_string(v) + "; ";
+        }
+    };
+    check("line 1 vs line 2 horizontal pull", h1 - h2);
+    check("line 2 vs line 3 horizontal pull", h2 - h3);
+    check("load 1 horizontal", r1x);
+    check("load 1 vertical", r1y);
+    check("load 2 horizontal", r2x);
+    check("load 2 vertical", r2y);
+    check("line 3 length", len3 - L3);
+    if (!(h1 > 0.0)) {
+        fault += "cable not in tension; ";
+    }
+    return fault;
+}
+
+} // namespace
+
+class TestCableModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solvedCables_data();
+    void solvedCables();
+    void applyStepLimits_data();
+    void applyStepLimits();
+    void weightStepKeepsBracket();
+    void splitForceCases_data();
+    void splitForceCases();
+    void cosineAngleCases_data();
+    void cosineAngleCases();
+    void everyReachableCableBalances();
+    void searchEndsWhenToleranceCannotBeMet();
+};
+
+// Worked values, to three decimals; -1 marks a value the row does not check.
+void TestCableModel::solvedCables_data() {
+    QTest::addColumn<QList<int>>("config"); // l1, l2, l3, w1, w2
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("trials");
+    QTest::addColumn<QList<double>>("loads"); // x1, y1, x2, y2
+    QTest::addColumn<QList<double>>("forces");
+
+    QTest::newRow("defaults 12,12,12 / 1,1")
+        << QList<int>{12, 12, 12, 1, 1} << 0.493177 << 1.243307 << 13
+        << QList<double>{6.500, 10.087, 18.500, 10.087} << QList<double>{1.190, 0.644, 1.190};
+    QTest::newRow("heavy load 1: 12,12,12 / 25,1")
+        << QList<int>{12, 12, 12, 25, 1} << 0.493177 << 1.243307 << -1
+        << QList<double>{3.892, 11.351, 14.744, 6.230} << QList<double>{22.748, 8.158, 8.632};
+    QTest::newRow("nearly taut: 24,1,1 / 1,1")
+        << QList<int>{24, 1, 1, 1, 1} << 0.040003 << 0.070725 << -1
+        << QList<double>{23.942, 1.667, 24.605, 0.919} << QList<double>{};
+    QTest::newRow("line 1 may hang straight down: 16,17,17 / 1,1")
+        << QList<int>{16, 17, 17, 1, 1} << -1.0 << std::numbers::pi / 2 << -1 << QList<double>{}
+        << QList<double>{};
+}
+
+void TestCableModel::solvedCables() {
+    QFETCH(QList<int>, config);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, trials);
+    QFETCH(QList<double>, loads);
+    QFETCH(QList<double>, forces);
+
+    TCableModel m = cableWith(config[0], config[1], config[2], config[3], config[4]);
+    QVERIFY(m.setLimits());
+    QVERIFY(m.validData);
+
+    auto near3 = [](double actual, double expected) {
+        return std::fabs(actual - expected) < 0.0005;
+    };
+    if (low >= 0) {
+        QVERIFY2(std::fabs(m.angleLow - low) < 5e-7, qPrintable(QString::number(m.angleLow, 'f', 7)));
+    }
+    QVERIFY2(std::fabs(m.angleHigh - high) < 5e-7, qPrintable(QString::number(m.angleHigh, 'f', 7)));
+    if (trials >= 0) {
+        QCOMPARE(m.trials, trials);
+    }
+    if (!loads.isEmpty()) {
+        const QString seen = QString("loads (%1, %2) (%3, %4)")
+                                 .arg(m.loadPt[1].x, 0, 'f', 4)
+                                 .arg(m.loadPt[1].y, 0, 'f', 4)
+                                 .arg(m.loadPt[2].x, 0, 'f', 4)
+                                 .arg(m.loadPt[2].y, 0, 'f', 4);
+        QVERIFY2(near3(m.loadPt[1].x, loads[0]) && near3(m.loadPt[1].y, loads[1]) &&
+                     near3(m.loadPt[2].x, loads[2]) && near3(m.loadPt[2].y, loads[3]),
+                 qPrintable(seen));
+    }
+    for (int i = 0; i < forces.size(); ++i) {
+        QVERIFY2(near3(m.force[static_cast<std::size_t>(i + 1)], forces[i]),
+                 qPrintable(QString("force %1 is %2").arg(i + 1).arg(m.force[i + 1], 0, 'f', 4)));
+    }
+}
+
+void TestCableModel::applyStepLimits_data() {
+    QTest::addColumn<QList<int>>("before"); // l1, l2, l3, w1, w2
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<int>("result");
+
+    const int nothing = int(TStepResult::nothing);
+    const int length = int(TStepResult::length);
+    const int load = int(TStepResult::load);
+    const QList<int> defaults{12, 12, 12, 1, 1};
+
+    QTest::newRow("line1plus") << defaults << 1 << QList<int>{13, 12, 12, 1, 1} << length;
+    QTest::newRow("line1min") << defaults << 2 << QList<int>{11, 12, 12, 1, 1} << length;
+    QTest::newRow("load1plus") << defaults << 3 << QList<int>{12, 12, 12, 2, 1} << load;
+    QTest::newRow("load1min at 1") << defaults << 4 << defaults << nothing;
+    QTest::newRow("line2plus") << defaults << 5 << QList<int>{12, 13, 12, 1, 1} << length;
+    QTest::newRow("line2min") << defaults << 6 << QList<int>{12, 11, 12, 1, 1} << length;
+    QTest::newRow("load2plus") << defaults << 7 << QList<int>{12, 12, 12, 1, 2} << load;
+    QTest::newRow("load2min") << QList<int>{12, 12, 12, 1, 9} << 8 << QList<int>{12, 12, 12, 1, 8}
+                              << load;
+    QTest::newRow("line3plus") << defaults << 9 << QList<int>{12, 12, 13, 1, 1} << length;
+    QTest::newRow("line3min") << defaults << 10 << QList<int>{12, 12, 11, 1, 1} << length;
+
+    QTest::newRow("line 1 stops at 24") << QList<int>{24, 12, 12, 1, 1} << 1
+                                        << QList<int>{24, 12, 12, 1, 1} << nothing;
+    QTest::newRow("line 3 stops at 1") << QList<int>{12, 14, 1, 1, 1} << 10
+                                       << QList<int>{12, 14, 1, 1, 1} << nothing;
+    QTest::newRow("sum 50: short line 3 cannot grow") << QList<int>{24, 24, 2, 1, 1} << 9
+                                                      << QList<int>{24, 24, 2, 1, 1} << nothing;
+    QTest::newRow("sum 49: line 3 grows to sum 50") << QList<int>{24, 23, 2, 1, 1} << 9
+                                                    << QList<int>{24, 23, 3, 1, 1} << length;
+    QTest::newRow("sum 26: long line 1 cannot shrink") << QList<int>{24, 1, 1, 1, 1} << 2
+                                                       << QList<int>{24, 1, 1, 1, 1} << nothing;
+    QTest::newRow("sum 27: line 1 shrinks to sum 26") << QList<int>{24, 2, 1, 1, 1} << 2
+                                                      << QList<int>{23, 2, 1, 1, 1} << length;
+    QTest::newRow("weight 1 stops at 25") << QList<int>{12, 12, 12, 25, 1} << 3
+                                          << QList<int>{12, 12, 12, 25, 1} << nothing;
+    QTest::newRow("weight 2 stops at 25") << QList<int>{12, 12, 12, 1, 25} << 7
+                                          << QList<int>{12, 12, 12, 1, 25} << nothing;
+    QTest::newRow("weight 2 stops at 1") << defaults << 8 << defaults << nothing;
+    QTest::newRow("code 0: no button yet") << defaults << 0 << defaults << nothing;
+    QTest::newRow("code 11") << defaults << 11 << defaults << nothing;
+    QTest::newRow("code 255") << defaults << 255 << defaults << nothing;
+}
+
+void TestCableModel::applyStepLimits() {
+    QFETCH(QList<int>, before);
+    QFETCH(int, code);
+    QFETCH(QList<int>, after);
+    QFETCH(int, result);
+
+    TCableModel m = cableWith(before[0], before[1], before[2], before[3], before[4]);
+    QCOMPARE(int(m.applyStep(static_cast<std::uint8_t>(code))), result);
+    const QList<int> now{m.lineLen[1], m.lineLen[2], m.lineLen[3], m.loadPt[1].weight,
+                         m.loadPt[2].weight};
+    QCOMPARE(now, after);
+}
+
+void TestCableModel::weightStepKeepsBracket() {
+    TCableModel m;
+    QVERIFY(m.resetModel());
+    const double low = m.angleLow, high = m.angleHigh;
+    for (int i = 0; i < 24; ++i) {
+        QCOMPARE(m.applyStep(7), TStepResult::load);
+        QVERIFY(m.solve());
+    }
+    QCOMPARE(m.loadPt[2].weight, std::uint8_t(25));
+    QCOMPARE(m.applyStep(7), TStepResult::nothing);
+    QCOMPARE(m.angleLow, low);
+    QCOMPARE(m.angleHigh, high);
+
+    // Twelve presses of line1plus reach 24; the thirteenth does nothing.
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(m.applyStep(1), TStepResult::length);
+        QVERIFY(m.setLimits());
+    }
+    QCOMPARE(m.lineLen[1], std::uint8_t(24));
+    QCOMPARE(m.applyStep(1), TStepResult::nothing);
+    QVERIFY(m.angleLow != low);
+}
+
+void TestCableModel::splitForceCases_data() {
+    QTest::addColumn<TVector>("a");
+    QTest::addColumn<TVector>("b");
+    QTest::addColumn<TVector>("c");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<TVector>("aAfter");
+    QTest::addColumn<TVector>("bAfter");
+
+    QTest::newRow("axes") << TVector{1, 0} << TVector{0, 1} << TVector{2, 3} << true
+                          << TVector{2, 0} << TVector{0, 3};
+    QTest::newRow("slanted pair") << TVector{1, 1} << TVector{1, -1} << TVector{0, 2} << true
+                                  << TVector{1, 1} << TVector{-1, 1};
+    QTest::newRow("parallel: untouched") << TVector{1, 0} << TVector{2, 0} << TVector{0, 1}
+                                         << false << TVector{1, 0} << TVector{2, 0};
+    QTest::newRow("opposite: untouched") << TVector{3, 4} << TVector{-6, -8} << TVector{0, 1}
+                                         << false << TVector{3, 4} << TVector{-6, -8};
+    // det = 1e-6 exactly is not below the threshold.
+    QTest::newRow("det at threshold splits") << TVector{1, 0} << TVector{0, -1e-6}
+                                             << TVector{1, 0} << true << TVector{1, 0}
+                                             << TVector{0, 0};
+    QTest::newRow("det below threshold: untouched")
+        << TVector{1, 0} << TVector{0, -9e-7} << TVector{1, 1} << false << TVector{1, 0}
+        << TVector{0, -9e-7};
+}
+
+void TestCableModel::splitForceCases() {
+    QFETCH(TVector, a);
+    QFETCH(TVector, b);
+    QFETCH(TVector, c);
+    QFETCH(bool, ok);
+    QFETCH(TVector, aAfter);
+    QFETCH(TVector, bAfter);
+
+    QCOMPARE(splitForce(a, b, c), ok);
+    QCOMPARE(a.x, aAfter.x);
+    QCOMPARE(a.y, aAfter.y);
+    QCOMPARE(b.x + 0.0, bAfter.x);
+    QCOMPARE(b.y + 0.0, bAfter.y);
+    if (ok) {
+        TVector sum;
+        addVectors(a, b, sum);
+        QCOMPARE(sum.x, c.x);
+        QCOMPARE(sum.y, c.y);
+    }
+}
+
+void TestCableModel::cosineAngleCases_data() {
+    QTest::addColumn<double>("p1");
+    QTest::addColumn<double>("p2");
+    QTest::addColumn<double>("p3");
+    QTest::addColumn<double>("angle");
+
+    const double pi = std::numbers::pi;
+    QTest::newRow("right angle 5,3,4") << 5.0 << 3.0 << 4.0 << pi / 2;
+    QTest::newRow("equilateral") << 2.0 << 2.0 << 2.0 << pi / 3;
+    QTest::newRow("cannot close, too short: 0") << 1.0 << 5.0 << 3.0 << 0.0;
+    QTest::newRow("cannot close, too long: pi") << 9.0 << 3.0 << 4.0 << pi;
+    QTest::newRow("flat, closes exactly: pi") << 7.0 << 3.0 << 4.0 << pi;
+    QTest::newRow("no triangle at all: NaN clamps to pi") << 0.0 << 0.0 << 0.0 << pi;
+}
+
+void TestCableModel::cosineAngleCases() {
+    QFETCH(double, p1);
+    QFETCH(double, p2);
+    QFETCH(double, p3);
+    QFETCH(double, angle);
+    const double got = cosineAngle(p1, p2, p3);
+    QVERIFY2(std::fabs(got - angle) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
+}
+
+// Every cable the buttons can reach: each length 1..24 with the sum 26..50,
+// each weight 1..25. Each must be found within 30 trials and be at rest by
+// the statics of its joints.
+void TestCableModel::everyReachableCableBalances() {
+    struct TLengths {
+        int l1, l2, l3;
+    };
+    std::vector<TLengths> lengths;
+    for (int l1 = 1; l1 <= 24; ++l1) {
+        for (int l2 = 1; l2 <= 24; ++l2) {
+            for (int l3 = 1; l3 <= 24; ++l3) {
+                const int sum = l1 + l2 + l3;
+                if (sum >= cable::minTotalLength && sum <= cable::maxTotalLength) {
+                    lengths.push_back({l1, l2, l3});
+                }
+            }
+        }
+    }
+    QCOMPARE(lengths.size() * 625, std::size_t(5937500));
+
+    std::atomic<std::size_t> next{0};
+    std::atomic<long> solved{0};
+    std::atomic<int> worstTrials{0};
+    std::atomic<bool> failed{false};
+    std::string firstFault; // written once, by the thread that set failed
+    auto worker = [&] {
+        for (std::size_t i; !failed && (i = next++) < lengths.size();) {
+            const TLengths& l = lengths[i];
+            for (int w1 = 1; w1 <= 25; ++w1) {
+                for (int w2 = 1; w2 <= 25; ++w2) {
+                    TCableModel m = cableWith(l.l1, l.l2, l.l3, w1, w2);
+                    const bool found = m.setLimits();
+                    std::string fault = found ? equilibriumFault(m, 1e-3) : "not found; ";
+                    if (found && m.trials > 30) {
+                        fault += "needed " + std::to_string(m.trials) + " trials; ";
+                    }
+                    if (!fault.empty()) {
+                        if (!failed.exchange(true)) {
+                            firstFault = "lengths " + std::to_string(l.l1) + "," +
+                                         std::to_string(l.l2) + "," + std::to_string(l.l3) +
+                                         " weights " + std::to_string(w1) + "," +
+                                         std::to_string(w2) + ": " + fault;
+                        }
+                        return;
+                    }
+                    int worst = worstTrials;
+                    while (m.trials > worst && !worstTrials.compare_exchange_weak(worst, m.trials)) {
+                    }
+                    ++solved;
+                }
+            }
+        }
+    };
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) {
+        pool.emplace_back(worker);
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    QVERIFY2(!failed, firstFault.c_str());
+    QCOMPARE(solved.load(), 5937500L);
+    qInfo("worst case: %d trials", worstTrials.load());
+}
+
+void TestCableModel::searchEndsWhenToleranceCannotBeMet() {
+    TCableModel m;
+    QVERIFY(m.resetModel());
+    QVERIFY(!m.solve(-1.0)); // no length is below zero
+    QCOMPARE(m.trials, cable::maxTrials);
+    QVERIFY(!m.validData);
+
+    // The next real search starts afresh.
+    QVERIFY(m.solve());
+    QVERIFY(m.validData);
+    QCOMPARE(m.trials, 13);
+}
+
+QTEST_APPLESS_MAIN(TestCableModel)
+#include "tst_cable_model.moc"
