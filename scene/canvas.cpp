@@ -1,0 +1,261 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+QFont cellFont(const QString& name, int cellHeight, bool bold) {
+    static QHash<QString, QFont> cache;
+    const QString key = name.toLower() + u'/' + QString::number(cellHeight) + (bold ? u'b' : u'n');
+    if (auto it = cache.constFind(key); it != cache.constEnd()) {
+        return *it;
+    }
+    // Pixel sizes come in whole pixels and ascent and descent are each
+    // rounded, so not every cell height exists: prefer the sizes whose cell is
+    // exactly cellHeight, then the one whose unrounded cell is nearest to it.
+    QFont best(name);
+    best.setBold(bold);
+    bool bestExact = false;
+    double bestMiss = 1e9;
+    for (int size = std::max(1, cellHeight / 2); size <= cellHeight; ++size) {
+        QFont font(name);
+        font.setBold(bold);
+        font.setPixelSize(size);
+        const bool exact = QFontMetrics(font).height() == cellHeight;
+        const double miss = std::abs(QFontMetricsF(font).height() - cellHeight);
+        if ((exact && !bestExact) || (exact == bestExact && miss < bestMiss)) {
+            best = font;
+            bestExact = exact;
+            bestMiss = miss;
+        }
+    }
+    cache.insert(key, best);
+    return best;
+}
+
+TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+
+TCanvas::~TCanvas() { release(); }
+
+void TCanvas::release() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+QPainter& TCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(device_);
+    }
+    return painter_;
+}
+
+void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
+    if (width > 0 && height > 0) {
+        painter().fillRect(left, top, width, height, color);
+        damage(QRect(left, top, width, height));
+    }
+}
+
+void TCanvas::recordDamage() {
+    recording_ = true;
+    damage_.clear();
+}
+
+std::vector<QRect> TCanvas::takeDamage() {
+    recording_ = false;
+    return std::exchange(damage_, {});
+}
+
+void TCanvas::damage(const QRect& rect) {
+    if (recording_) {
+        damage_.push_back(rect);
+    }
+}
+
+// A slanted line as bands of a few rows, each as wide as the part of the line
+// that can reach into it.
+void TCanvas::damageSlantedLine(QPointF a, QPointF b, double halfWidth) {
+    if (!recording_) {
+        return;
+    }
+    constexpr int band = 8;
+    const double pad = halfWidth + 2.0; // line end and smoothing
+    const double yMin = std::min(a.y(), b.y());
+    const double yMax = std::max(a.y(), b.y());
+    const auto xAt = [&](double y) {
+        return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+    };
+    for (int y = static_cast<int>(std::floor(yMin - pad)); y < yMax + pad; y += band) {
+        const double from = std::clamp(y - pad, yMin, yMax);
+        const double to = std::clamp(y + band + pad, yMin, yMax);
+        const double x0 = xAt(from);
+        const double x1 = xAt(to);
+        const int left = static_cast<int>(std::floor(std::min(x0, x1) - pad));
+        const int right = static_cast<int>(std::ceil(std::max(x0, x1) + pad));
+        damage_.push_back(QRect(left, y, right - left + 1, band));
+    }
+}
+
+void TCanvas::MoveTo(int x, int y) { settings_.PenPos = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y) {
+    const QPoint from = settings_.PenPos;
+    const QPoint to(x, y);
+    settings_.PenPos = to;
+    if (from == to) {
+        return;
+    }
+    const TPen& pen = settings_.Pen;
+    const int w = pen.Width < 1 ? 1 : pen.Width;
+
+    if (w == 1) {
+        plotLine(from, to);
+        return;
+    }
+    // Wide pens have square ends reaching half the width past both end
+    // points; the line is centred on the pixels it runs through.
+    const int lo = -(w / 2);
+    if (from.y() == to.y()) {
+        const int x0 = std::min(from.x(), to.x()) + lo;
+        const int x1 = std::max(from.x(), to.x()) + lo + w;
+        fill(x0, from.y() + lo, x1 - x0, w, pen.Color);
+    } else if (from.x() == to.x()) {
+        const int y0 = std::min(from.y(), to.y()) + lo;
+        const int y1 = std::max(from.y(), to.y()) + lo + w;
+        fill(from.x() + lo, y0, w, y1 - y0, pen.Color);
+    } else {
+        // Slanted wide lines (the cable) are smoothed; their square ends
+        // overlap at a joint, so consecutive lines meet without a notch.
+        QPainter& p = painter();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(pen.Color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const double centre = (w % 2) * 0.5;
+        const QPointF a(from.x() + centre, from.y() + centre);
+        const QPointF b(to.x() + centre, to.y() + centre);
+        p.drawLine(a, b);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        damageSlantedLine(a, b, w / 2.0);
+    }
+}
+
+// One-pixel line from `from` up to, not including, `to`.
+void TCanvas::plotLine(QPoint from, QPoint to) {
+    const QColor& color = settings_.Pen.Color;
+    if (from.y() == to.y()) {
+        const int x0 = from.x() < to.x() ? from.x() : to.x() + 1;
+        fill(x0, from.y(), std::abs(to.x() - from.x()), 1, color);
+        return;
+    }
+    if (from.x() == to.x()) {
+        const int y0 = from.y() < to.y() ? from.y() : to.y() + 1;
+        fill(from.x(), y0, 1, std::abs(to.y() - from.y()), color);
+        return;
+    }
+    // Bresenham, stepping along the major axis.
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    QPoint p = from;
+    while (p != to) {
+        fill(p.x(), p.y(), 1, 1, color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            p.rx() += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            p.ry() += sy;
+        }
+    }
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (settings_.Brush.Style == TBrushStyle::bsClear) {
+        return;
+    }
+    fill(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, settings_.Brush.Color);
+}
+
+void TCanvas::Rectangle(const TRect& r) {
+    const int width = r.Right - r.Left;
+    const int height = r.Bottom - r.Top;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    FillRect(r);
+    // The outline lies inside the rectangle, as wide as the pen.
+    const int w = std::min({settings_.Pen.Width < 1 ? 1 : settings_.Pen.Width, width, height});
+    const QColor& c = settings_.Pen.Color;
+    fill(r.Left, r.Top, width, w, c);
+    fill(r.Left, r.Bottom - w, width, w, c);
+    fill(r.Left, r.Top + w, w, height - 2 * w, c);
+    fill(r.Right - w, r.Top + w, w, height - 2 * w, c);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter& p = painter();
+    p.setPen(QPen(settings_.Pen.Color, settings_.Pen.Width < 1 ? 1 : settings_.Pen.Width));
+    if (settings_.Brush.Style == TBrushStyle::bsSolid) {
+        p.setBrush(settings_.Brush.Color);
+    } else {
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    damage(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void TCanvas::applyFont() {
+    const TFont& f = settings_.Font;
+    if (!fontApplied_ || f.Name != appliedFontSettings_.Name ||
+        f.Height != appliedFontSettings_.Height || f.Style != appliedFontSettings_.Style) {
+        appliedFont_ = cellFont(f.Name, f.Height, f.Style == TFontStyle::fsBold);
+        appliedFontSettings_ = f;
+        fontApplied_ = true;
+    }
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    applyFont();
+    const QFontMetrics metrics(appliedFont_);
+    if (settings_.Brush.Style == TBrushStyle::bsSolid) {
+        fill(x, y, metrics.horizontalAdvance(text), metrics.height(), settings_.Brush.Color);
+    }
+    QPainter& p = painter();
+    p.setFont(appliedFont_);
+    p.setPen(settings_.Font.Color);
+    p.drawText(QPoint(x, y + metrics.ascent()), text);
+    // Glyphs may reach a little past their advance.
+    damage(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()));
+    settings_.PenPos = QPoint(x + metrics.horizontalAdvance(text), y);
+}
+
+int TCanvas::TextWidth(const QString& text) {
+    applyFont();
+    return QFontMetrics(appliedFont_).horizontalAdvance(text);
+}
+
+void TCanvas::Draw(int x, int y, const QImage& picture) {
+    damage(QRect(QPoint(x, y), picture.size()));
+    // A picture that covers a whole image of its own format is shared with
+    // it, copied only when either is drawn on again.
+    if (x == 0 && y == 0 && !painter_.isActive() && device_->devType() == QInternal::Image) {
+        QImage& image = *static_cast<QImage*>(device_);
+        if (image.size() == picture.size() && image.format() == picture.format()) {
+            image = picture;
+            return;
+        }
+    }
+    painter().drawImage(QPoint(x, y), picture);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QImage;
+class QPaintDevice;
+
+// The drawing surface of the scene and the window: pen, brush and font
+// settings that persist from one drawing call to the next, and a small set of
+// integer-pixel operations with exact meanings:
+//  - LineTo paints from the pen position up to, but not including, (x, y);
+//  - rectangles include their left and top edges and exclude right and bottom;
+//  - Rectangle and Ellipse outline with the pen and fill with the brush;
+//  - TextOut puts the top left of the character cell at (x, y);
+//  - a font Height is the height of the character cell (ascent + descent) in pixels.
+// Axis-aligned lines, fills and outlines are painted without smoothing, so
+// their colours are exact; slanted lines of the cable and text are smoothed.
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+enum class TPenStyle { psSolid };
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TFontStyle { fsNormal, fsBold };
+
+struct TPen {
+    int Width = 1;
+    QColor Color = Qt::black;
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+struct TBrush {
+    QColor Color = Qt::white;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TFont {
+    QString Name = QStringLiteral("Arial");
+    int Height = 13; // character cell, pixels
+    TFontStyle Style = TFontStyle::fsNormal;
+    QColor Color = Qt::black;
+};
+
+// Everything a drawing call inherits from the calls before it.
+struct TCanvasSettings {
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    QPoint PenPos;
+};
+
+// The Qt font whose character cell (ascent + descent) is cellHeight pixels,
+// or as near to it as whole pixel sizes allow. Looked up once per font.
+QFont cellFont(const QString& name, int cellHeight, bool bold = false);
+
+class TCanvas {
+public:
+    explicit TCanvas(QPaintDevice* device);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen& Pen() { return settings_.Pen; }
+    TBrush& Brush() { return settings_.Brush; }
+    TFont& Font() { return settings_.Font; }
+
+    const TCanvasSettings& settings() const { return settings_; }
+    void restore(const TCanvasSettings& settings) { settings_ = settings; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void FillRect(const TRect& rect);
+    void Rectangle(const TRect& rect);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text);
+    void Draw(int x, int y, const QImage& picture);
+
+    // Ends the drawing session, so that the device can be read, copied or
+    // shown; the next operation starts a new one. Settings are kept.
+    void release();
+
+    // From now on, note every area the operations may paint (generously:
+    // smoothed edges and line ends included), until takeDamage() hands the
+    // list over and stops noting.
+    void recordDamage();
+    std::vector<QRect> takeDamage();
+
+private:
+    QPainter& painter();
+    void fill(int left, int top, int width, int height, const QColor& color);
+    void plotLine(QPoint from, QPoint to);
+    void applyFont();
+    void damage(const QRect& rect);
+    void damageSlantedLine(QPointF a, QPointF b, double halfWidth);
+
+    QPaintDevice* device_;
+    QPainter painter_;
+    TCanvasSettings settings_;
+    QFont appliedFont_;
+    TFont appliedFontSettings_;
+    bool fontApplied_ = false;
+    bool recording_ = false;
+    std::vector<QRect> damage_;
+};

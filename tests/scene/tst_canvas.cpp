@@ -1,0 +1,218 @@
+// The canvas: the pixel meanings the drawing relies on, on a small picture.
+
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+const QRgb red = qRgb(255, 0, 0);
+
+QImage blank(int w = 40, int h = 40) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(white);
+    return image;
+}
+
+// The painted pixels of an image as a sorted list of points, for comparing
+// with the pixels a shape should cover.
+QList<QPoint> painted(const QImage& image) {
+    QList<QPoint> out;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != white) {
+                out.append(QPoint(x, y));
+            }
+        }
+    }
+    return out;
+}
+
+QRect paintedBounds(const QImage& image) {
+    QRect box;
+    for (const QPoint& p : painted(image)) {
+        box |= QRect(p, QSize(1, 1));
+    }
+    return box;
+}
+
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineToLeavesEndPointUnpainted_data();
+    void lineToLeavesEndPointUnpainted();
+    void wideLinesAreCentredAndReachPastTheirEnds();
+    void fillRectAndRectangle();
+    void ellipseStaysInsideItsBox();
+    void textCellTopLeftAndHeight_data();
+    void textCellTopLeftAndHeight();
+    void settingsPersistAcrossSessions();
+};
+
+void TestCanvas::lineToLeavesEndPointUnpainted_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("right") << QPoint(5, 5) << QPoint(15, 5) << 10;
+    QTest::newRow("left") << QPoint(15, 5) << QPoint(5, 5) << 10;
+    QTest::newRow("down") << QPoint(5, 5) << QPoint(5, 15) << 10;
+    QTest::newRow("up") << QPoint(5, 15) << QPoint(5, 5) << 10;
+    QTest::newRow("slanted down right") << QPoint(2, 3) << QPoint(30, 12) << 28;
+    QTest::newRow("slanted up left") << QPoint(30, 12) << QPoint(2, 3) << 28;
+    QTest::newRow("steep") << QPoint(10, 2) << QPoint(13, 35) << 33;
+}
+
+void TestCanvas::lineToLeavesEndPointUnpainted() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, pixels);
+
+    QImage image = blank();
+    {
+        TCanvas c(&image);
+        c.Pen().Color = black;
+        c.Pen().Width = 1;
+        c.MoveTo(from.x(), from.y());
+        c.LineTo(to.x(), to.y());
+    }
+    const QList<QPoint> got = painted(image);
+    QCOMPARE(got.size(), pixels); // one pixel per step along the major axis
+    QVERIFY(got.contains(from));
+    QVERIFY(!got.contains(to));
+    const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    QVERIFY(span.contains(paintedBounds(image)));
+}
+
+void TestCanvas::wideLinesAreCentredAndReachPastTheirEnds() {
+    QImage image = blank();
+    {
+        TCanvas c(&image);
+        c.Pen().Color = black;
+        c.Pen().Width = 5;
+        c.MoveTo(20, 10);
+        c.LineTo(0, 10); // like the tie bar of the left support
+        c.Pen().Width = 2;
+        c.Pen().Color = red;
+        c.MoveTo(30, 20);
+        c.LineTo(30, 39);
+    }
+    // Five rows centred on y = 10, from x = 0 (the edge) to x = 22.
+    QCOMPARE(paintedBounds(image.copy(0, 0, 25, 15)), QRect(0, 8, 23, 5));
+    QCOMPARE(image.pixel(23, 10), white);
+    // Width 2: the pixel column of the line and the one left of it.
+    QCOMPARE(image.pixel(29, 25), red);
+    QCOMPARE(image.pixel(30, 25), red);
+    QCOMPARE(image.pixel(31, 25), white);
+    QCOMPARE(image.pixel(28, 25), white);
+    QCOMPARE(image.pixel(30, 19), red);
+    QCOMPARE(image.pixel(30, 18), white);
+}
+
+void TestCanvas::fillRectAndRectangle() {
+    QImage image = blank();
+    {
+        TCanvas c(&image);
+        c.Brush().Color = red;
+        c.FillRect({2, 3, 6, 8});
+        c.Pen().Color = black;
+        c.Pen().Width = 2;
+        c.Rectangle({10, 10, 30, 35});
+        c.Brush().Style = TBrushStyle::bsClear;
+        c.FillRect({0, 0, 40, 40}); // a clear brush fills nothing
+    }
+    QCOMPARE(paintedBounds(image.copy(0, 0, 9, 9)), QRect(2, 3, 4, 5));
+    QCOMPARE(image.pixel(5, 7), red);
+
+    // Outline inside the box, two pixels wide; inside filled with the brush.
+    QCOMPARE(paintedBounds(image.copy(9, 9, 31, 31)).translated(9, 9), QRect(10, 10, 20, 25));
+    for (const QPoint p : {QPoint(10, 10), QPoint(11, 20), QPoint(29, 34), QPoint(28, 33),
+                           QPoint(20, 11)}) {
+        QVERIFY2(image.pixel(p) == black, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    QCOMPARE(image.pixel(12, 12), red);
+    QCOMPARE(image.pixel(27, 32), red);
+}
+
+void TestCanvas::ellipseStaysInsideItsBox() {
+    QImage image = blank();
+    {
+        TCanvas c(&image);
+        c.Pen().Color = black;
+        c.Pen().Width = 1;
+        c.Brush().Color = red;
+        c.Ellipse(5, 5, 15, 15);
+    }
+    QCOMPARE(paintedBounds(image), QRect(5, 5, 10, 10));
+    QCOMPARE(image.pixel(10, 10), red);
+    QCOMPARE(image.pixel(5, 5), white); // the corners of the box stay clear
+    QCOMPARE(image.pixel(14, 14), white);
+}
+
+void TestCanvas::textCellTopLeftAndHeight_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("cell"); // what whole pixel sizes of the typeface allow
+    QTest::newRow("grid numbers, 14") << 14 << false << 14;
+    QTest::newRow("weights and readout, 20 bold") << 20 << true << 20;
+    QTest::newRow("status, 16") << 16 << false << 16;
+    QTest::newRow("value boxes, 21 bold") << 21 << true << 21;
+    // No pixel size gives a 13 or 24 cell: the nearest unrounded cell wins.
+    QTest::newRow("window, 13: no exact size") << 13 << false << 14;
+    QTest::newRow("buttons, 24 bold: no exact size") << 24 << true << 23;
+}
+
+void TestCanvas::textCellTopLeftAndHeight() {
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(int, cell);
+
+    const QFont font = cellFont("Arial", height, bold);
+    QCOMPARE(QFontMetrics(font).height(), cell);
+    QCOMPARE(font.bold(), bold);
+
+    QImage image = blank(80, 60);
+    int width = 0;
+    {
+        TCanvas c(&image);
+        c.Font().Height = height;
+        c.Font().Style = bold ? TFontStyle::fsBold : TFontStyle::fsNormal;
+        c.Font().Color = black;
+        c.Brush().Style = TBrushStyle::bsClear;
+        c.TextOut(10, 20, "Hg");
+        width = c.TextWidth("Hg");
+    }
+    const QRect ink = paintedBounds(image);
+    QVERIFY(width > 0);
+    // The ink lies within the cell whose top left is (10, 20).
+    QVERIFY2(QRect(10, 20, width + 1, cell).contains(ink),
+             qPrintable(QString("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width())
+                            .arg(ink.height())));
+    QVERIFY(ink.left() <= 12);
+    QVERIFY(ink.top() <= 20 + height / 3); // capitals start near the top of the cell
+}
+
+void TestCanvas::settingsPersistAcrossSessions() {
+    QImage image = blank();
+    TCanvas c(&image);
+    c.Pen().Color = red;
+    c.Pen().Width = 1;
+    c.MoveTo(3, 3);
+    c.release();
+    c.LineTo(8, 3); // pen position and colour survive the end of a session
+    c.release();
+    QCOMPARE(image.pixel(3, 3), red);
+    QCOMPARE(image.pixel(7, 3), red);
+    QCOMPARE(image.pixel(8, 3), white);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"

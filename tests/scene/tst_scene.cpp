@@ -1,0 +1,292 @@
+// The scene picture: pixels of the grid, supports, cable and weights for
+// solved cables, the mapping from model units to pixels, and the copy to the
+// screen.
+
+#include "cable_model.h"
+#include "scene.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+TCableModel solved(int l1, int l2, int l3, int w1, int w2) {
+    TCableModel m;
+    m.lineLen[1] = static_cast<std::uint8_t>(l1);
+    m.lineLen[2] = static_cast<std::uint8_t>(l2);
+    m.lineLen[3] = static_cast<std::uint8_t>(l3);
+    m.loadPt[1].weight = static_cast<std::uint8_t>(w1);
+    m.loadPt[2].weight = static_cast<std::uint8_t>(w2);
+    if (!m.setLimits()) {
+        qFatal("no equilibrium for %d,%d,%d / %d,%d", l1, l2, l3, w1, w2);
+    }
+    return m;
+}
+
+// Bounding box of the dark pixels (text, outlines) within a region.
+QRect darkBox(const QImage& image, const QRect& region) {
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+QString describe(QRgb c) {
+    return QString("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+} // namespace
+
+class TestScene : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pixels_data();
+    void pixels();
+    void gridAloneDarkAtSupportLine();
+    void weightNumberCentredInBlock_data();
+    void weightNumberCentredInBlock();
+    void gridNumbers();
+    void mappingRoundsHalfToEven_data();
+    void mappingRoundsHalfToEven();
+    void loadBelowPictureIsClippedNotMoved();
+    void redrawMatchesFirstDrawing();
+    void showSceneCoversReadout();
+};
+
+void TestScene::pixels_data() {
+    QTest::addColumn<QList<int>>("config");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+
+    const QList<int> defaults{12, 12, 12, 1, 1};
+    const QColor white(255, 255, 255), black(0, 0, 0), red(255, 0, 0), silver(192, 192, 192);
+    const QColor dark(0, 0, 192), medium(128, 128, 255), light(192, 192, 255);
+    auto row = [&](const char* name, QPoint p, QColor c) {
+        QTest::newRow(name) << defaults << p << c;
+    };
+
+    row("dark column x=240", {240, 710}, dark);
+    row("dark column x=1040", {1040, 710}, dark);
+    row("x=0 is not dark", {0, 710}, medium);
+    row("medium column x=80", {80, 710}, medium);
+    row("light column x=60", {60, 710}, light);
+    row("dark row y=220", {610, 220}, dark);
+    row("dark row y=820", {610, 820}, dark);
+    row("y=0 is not dark", {610, 0}, light);
+    row("medium row y=60", {610, 60}, medium);
+    row("light row y=40", {610, 40}, light);
+    row("white between lines", {610, 710}, white);
+
+    row("vertical axis", {40, 700}, red);
+    row("vertical axis, 2 wide", {39, 700}, red);
+    row("right of vertical axis", {41, 710}, white);
+    row("horizontal axis", {610, 20}, red);
+    row("horizontal axis, 2 wide", {610, 19}, red);
+    row("below horizontal axis", {610, 21}, white);
+
+    row("left support square", {31, 11}, black);
+    row("left pin", {37, 20}, white);
+    row("left pin above centre", {40, 17}, white);
+    row("right support square", {1048, 28}, black);
+    row("right pin", {1043, 20}, white);
+    row("left tie bar", {15, 20}, black);
+    row("left tie bar at the edge", {0, 20}, black);
+    row("left tie bar 5 thick", {15, 22}, black);
+    row("beside left tie bar", {15, 23}, white);
+    row("left top bar at the top", {40, 0}, black);
+    row("left top bar", {38, 5}, black);
+    row("right tie bar at the edge", {1080, 20}, black);
+    row("right top bar", {1042, 3}, black);
+
+    row("hanger 1 top", {300, 424}, black);
+    row("hanger 1 middle", {300, 450}, black);
+    row("hanger 1, 2 wide", {299, 450}, black);
+    row("beside hanger 1", {301, 450}, white);
+    row("hanger 1 bottom", {300, 482}, black);
+    row("hanger 2 middle", {780, 450}, black);
+    row("block 1 outline left", {280, 530}, black);
+    row("block 1 outline right", {319, 530}, black);
+    row("block 1 outline bottom", {300, 542}, black);
+    row("block 1 inside", {285, 530}, silver);
+    row("below block 1", {301, 543}, white);
+    row("left of block 1", {279, 530}, white);
+    row("block 2 inside", {765, 530}, silver);
+    row("level line 2", {540, 423}, black);
+
+    const QList<int> heavy{12, 12, 12, 25, 1}; // load 1 at (3.892, 11.351)
+    QTest::newRow("heavy: hanger 1") << heavy << QPoint(196, 500) << black;
+    QTest::newRow("heavy: block 1 inside") << heavy << QPoint(180, 585) << silver;
+}
+
+void TestScene::pixels() {
+    QFETCH(QList<int>, config);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+
+    const TCableModel m = solved(config[0], config[1], config[2], config[3], config[4]);
+    TSceneMap map;
+    paintScene(map, m);
+    QCOMPARE(map.image.format(), QImage::Format_RGB32);
+    const QRgb got = map.image.pixel(pixel);
+    QVERIFY2(got == colour.rgb(), qPrintable(describe(got) + " expected " + describe(colour.rgb())));
+}
+
+void TestScene::gridAloneDarkAtSupportLine() {
+    QImage image(scene::width, scene::height, QImage::Format_RGB32);
+    TCanvas c(&image);
+    drawGrid(c, image.width(), image.height());
+    c.release();
+    QCOMPARE(image.pixel(40, 5), qRgb(0, 0, 192)); // above the axis, hidden later by the support
+    QCOMPARE(image.pixel(5, 20), qRgb(0, 0, 192));
+}
+
+void TestScene::weightNumberCentredInBlock_data() {
+    QTest::addColumn<int>("weight");
+    QTest::newRow("1") << 1;
+    QTest::newRow("25") << 25;
+    QTest::newRow("8") << 8;
+}
+
+void TestScene::weightNumberCentredInBlock() {
+    QFETCH(int, weight);
+    const TCableModel m = solved(12, 12, 12, weight, weight); // symmetric: both loads level
+    TSceneMap map;
+    paintScene(map, m);
+    for (const int px : {300, 780}) {
+        const int py = 423;
+        const QRect inside(px - 18, py + 62, 36, 56); // the block less its outline
+        const QRect ink = darkBox(map.image, inside);
+        QVERIFY2(!ink.isEmpty(), "no number in the block");
+        const double centre = ink.left() + ink.width() / 2.0;
+        QVERIFY2(std::abs(centre - px) <= 2.0,
+                 qPrintable(QString("number centred at %1, block at %2").arg(centre).arg(px)));
+        QVERIFY(ink.top() >= py + 70);
+        QVERIFY(ink.bottom() < py + 92); // within the 22-pixel cell below the top
+        QVERIFY(ink.width() > (weight >= 10 ? 14 : 4));
+    }
+}
+
+void TestScene::gridNumbers() {
+    TSceneMap map;
+    paintScene(map, solved(12, 12, 12, 1, 1));
+    // Column numbers at the top, just right of their unit line: "10" at x = 442.
+    const QRect ten = darkBox(map.image, QRect(441, 2, 20, 17));
+    QVERIFY(!ten.isEmpty());
+    QVERIFY2(ten.left() >= 442 && ten.left() <= 444, qPrintable(QString::number(ten.left())));
+    QVERIFY(ten.top() >= 7 && ten.bottom() <= 7 + 14);
+    // "25" at the top right: its second digit shows right of the support's square.
+    const QRect twentyFive = darkBox(map.image, QRect(1050, 2, 31, 15));
+    QVERIFY(!twentyFive.isEmpty());
+    QVERIFY(twentyFive.right() < 1062);
+    // Row numbers right-aligned against x = 38: "20" at the bottom left.
+    const QRect twenty = darkBox(map.image, QRect(10, 800, 28, 21));
+    QVERIFY(!twenty.isEmpty());
+    QVERIFY2(twenty.right() >= 34 && twenty.right() <= 37, qPrintable(QString::number(twenty.right())));
+    QVERIFY(twenty.top() >= 807);
+    // "1" right-aligned, 13 pixels above its unit line at y = 60.
+    const QRect one = darkBox(map.image, QRect(10, 44, 28, 15));
+    QVERIFY(!one.isEmpty());
+    QVERIFY(one.right() >= 33 && one.right() <= 37);
+    QVERIFY(one.top() >= 47 && one.bottom() <= 60);
+}
+
+void TestScene::mappingRoundsHalfToEven_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QPoint>("pixel");
+    // Sixteenths are exact in binary, so 40·x is exactly a half here.
+    QTest::newRow("supports") << 0.0 << 0.0 << QPoint(40, 20);
+    QTest::newRow("right support") << 25.0 << 0.0 << QPoint(1040, 20);
+    QTest::newRow("2.5 rounds down to 2") << 0.0625 << 0.0625 << QPoint(42, 22);
+    QTest::newRow("7.5 rounds up to 8") << 0.1875 << 0.1875 << QPoint(48, 28);
+    QTest::newRow("-2.5 rounds to -2") << -0.0625 << -0.0625 << QPoint(38, 18);
+    QTest::newRow("default load 1") << 6.5 << 10.087 << QPoint(300, 423);
+}
+
+void TestScene::mappingRoundsHalfToEven() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(scenePixel(x, y), pixel);
+}
+
+void TestScene::loadBelowPictureIsClippedNotMoved() {
+    const TCableModel m = solved(24, 24, 2, 1, 25);
+    QVERIFY(m.loadPt[1].y > 21.0);
+    TSceneMap map;
+    paintScene(map, m);
+    QCOMPARE(map.image.size(), QSize(scene::width, scene::height));
+
+    // Line 1 runs off the bottom edge where its true slope puts it.
+    const QPoint p1 = scenePixel(m.loadPt[1].x, m.loadPt[1].y);
+    const double xAtBottom = 40 + (p1.x() - 40) * (820.0 - 20) / (p1.y() - 20);
+    const QRect ink = darkBox(map.image, QRect(int(xAtBottom) - 3, 818, 7, 3));
+    QVERIFY2(!ink.isEmpty(), qPrintable(QString("no cable near x = %1 at the bottom").arg(xAtBottom)));
+    // Load 2, near the right support, is drawn in full.
+    const QPoint p2 = scenePixel(m.loadPt[2].x, m.loadPt[2].y);
+    QCOMPARE(map.image.pixel(p2.x() - 15, p2.y() + 65), qRgb(192, 192, 192));
+}
+
+// A redraw puts back only what the last cable covered, in one of two
+// buffers; whatever came before, the picture must be exactly what a first
+// drawing of the same cable gives.
+void TestScene::redrawMatchesFirstDrawing() {
+    QRandomGenerator random(20261222);
+    TSceneMap reused;
+    QImage screen(scene::width, scene::height, QImage::Format_RGB32);
+    TCanvas target(&screen);
+    for (int round = 0; round < 120; ++round) {
+        int l[3];
+        do {
+            for (int& v : l) {
+                v = random.bounded(1, 25);
+            }
+        } while (l[0] + l[1] + l[2] < 26 || l[0] + l[1] + l[2] > 50);
+        const int w1 = random.bounded(1, 26), w2 = random.bounded(1, 26);
+        const TCableModel m = solved(l[0], l[1], l[2], w1, w2);
+
+        paintScene(reused, m);
+        if (round % 3 != 0) {
+            showScene(reused, target); // shared with the screen: next time, the other buffer
+        }
+        TSceneMap fresh;
+        paintScene(fresh, m);
+        const QString what =
+            QString("round %1: %2,%3,%4 / %5,%6").arg(round).arg(l[0]).arg(l[1]).arg(l[2]).arg(w1).arg(w2);
+        QVERIFY2(reused.image == fresh.image, qPrintable(what));
+        QVERIFY2(reused.canvas.settings().PenPos == fresh.canvas.settings().PenPos, qPrintable(what));
+        QVERIFY(reused.canvas.settings().Font.Style == TFontStyle::fsBold);
+        if (round % 3 != 0) {
+            QVERIFY2(screen == fresh.image, qPrintable(what));
+        }
+    }
+}
+
+void TestScene::showSceneCoversReadout() {
+    TSceneMap map;
+    paintScene(map, solved(12, 12, 12, 1, 1));
+    QImage screen(scene::width, scene::height, QImage::Format_RGB32);
+    TCanvas target(&screen);
+    showScene(map, target);
+    target.Font().Height = 20;
+    target.Font().Style = TFontStyle::fsBold;
+    target.Brush().Style = TBrushStyle::bsClear;
+    target.TextOut(880, 660, "load1");
+    target.TextOut(1000, 660, "6.500");
+    target.release();
+    QVERIFY(screen != map.image);
+
+    showScene(map, target);
+    target.release();
+    QVERIFY(screen == map.image);
+}
+
+QTEST_MAIN(TestScene)
+#include "tst_scene.moc"

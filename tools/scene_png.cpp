@@ -1,0 +1,51 @@
+// Writes the scene picture of one cable to a PNG, for looking at what the
+// scene draws:  scene_png OUT.png [l1 l2 l3 w1 w2]   (default 12 12 12 1 1)
+
+#include "cable_model.h"
+#include "scene.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 7) {
+        std::fprintf(stderr, "usage: scene_png OUT.png [l1 l2 l3 w1 w2]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    TCableModel model;
+    model.resetModel();
+    if (argc == 7) {
+        int v[5];
+        for (int i = 0; i < 5; ++i) {
+            v[i] = std::atoi(argv[i + 2]);
+        }
+        const bool lengthsOk = v[0] >= 1 && v[0] <= 24 && v[1] >= 1 && v[1] <= 24 && v[2] >= 1 &&
+                               v[2] <= 24 && v[0] + v[1] + v[2] >= 26 && v[0] + v[1] + v[2] <= 50;
+        const bool weightsOk = v[3] >= 1 && v[3] <= 25 && v[4] >= 1 && v[4] <= 25;
+        if (!lengthsOk || !weightsOk) {
+            std::fprintf(stderr, "scene_png: lengths 1..24 with sum 26..50, weights 1..25\n");
+            return 2;
+        }
+        for (std::size_t i = 1; i <= 3; ++i) {
+            model.lineLen[i] = static_cast<std::uint8_t>(v[i - 1]);
+        }
+        model.loadPt[1].weight = static_cast<std::uint8_t>(v[3]);
+        model.loadPt[2].weight = static_cast<std::uint8_t>(v[4]);
+        if (!model.setLimits()) {
+            std::fprintf(stderr, "scene_png: no equilibrium found\n");
+            return 1;
+        }
+    }
+    TSceneMap sceneMap;
+    paintScene(sceneMap, model);
+    if (!sceneMap.image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "scene_png: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
