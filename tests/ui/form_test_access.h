@@ -1,0 +1,26 @@
+#pragma once
+
+// What the window tests may reach inside TForm1.
+
+#include "main_window.h"
+#include "paint_box.h"
+#include "scene.h"
+#include "speed_button.h"
+
+#include <QLabel>
+#include <QTimer>
+
+class TFormTestAccess {
+public:
+    static TCableModel& model(TForm1& f) { return f.model_; }
+    static QTimer* timer(TForm1& f) { return f.Timer1; }
+    static TPaintBox* paintBox(TForm1& f) { return f.PaintBox1; }
+    static const QImage& sceneMap(TForm1& f) { return f.sceneMap->image; }
+    static void reportOutcome(TForm1& f, bool found) { f.reportOutcome(found); }
+    static QString status(TForm1& f) { return f.msglabel->text(); }
+    static TSpeedButton* dataBtn(TForm1& f) { return f.dataBtn; }
+    static QList<QString> values(TForm1& f) {
+        return {f.line1label->text(), f.load1label->text(), f.line2label->text(),
+                f.load2label->text(), f.line3label->text()};
+    }
+};

@@ -1,0 +1,282 @@
+// The window: start-up, layout, the frame and bars, the outcome report and
+// the data readout.
+
+#include "form_test_access.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using A = TFormTestAccess;
+
+namespace {
+
+const QStringList defaultReadout{"6.500", "10.087", "18.500", "10.087", "1.190", "0.644", "1.190"};
+
+// The scene with the readout written over it at its rows and columns.
+QImage withReadout(const QImage& scene, const QStringList& values) {
+    QImage image = scene.copy();
+    TCanvas c(&image);
+    c.Font().Name = "arial";
+    c.Font().Height = 20;
+    c.Font().Style = TFontStyle::fsBold;
+    c.Font().Color = Qt::black;
+    c.Brush().Style = TBrushStyle::bsClear;
+    const QStringList titles{"load1", "", "load2", "", "line1", "line2", "line3"};
+    const QStringList names{"x= ", "y= ", "x= ", "y= ", "F= ", "F= ", "F= "};
+    for (int i = 0; i < 7; ++i) {
+        const int y = 660 + 20 * i;
+        if (!titles[i].isEmpty()) {
+            c.TextOut(880, y, titles[i]);
+        }
+        c.TextOut(940, y, names[i]);
+        c.TextOut(1040 - c.TextWidth(values[i]), y, values[i]);
+    }
+    return image;
+}
+
+void clickData(TForm1& form) { QTest::mouseClick(A::dataBtn(form), Qt::LeftButton); }
+
+QImage shownScene(TForm1& form) {
+    A::paintBox(form)->canvas().release();
+    return A::paintBox(form)->picture();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { savedLocale = QLocale(); }
+    void cleanup() { QLocale::setDefault(savedLocale); }
+
+    void startsWithTheDefaultCable();
+    void framesAndBarsOnTheWindow();
+    void layout_data();
+    void layout();
+    void readoutShowsAndHides();
+    void readoutInCommaLocale();
+    void failedSearchKeepsPictureAndRefusesReadout();
+    void failedSearchLeavesShownReadout();
+    void repaintKeepsReadout();
+
+private:
+    QLocale savedLocale;
+};
+
+void TestMainWindow::startsWithTheDefaultCable() {
+    TForm1 form;
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
+    QCOMPARE(A::status(form), QString("OK"));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 0);
+    QCOMPARE(form.windowTitle(), QString("Zerlinth"));
+    QCOMPARE(form.size(), QSize(1109, 941));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!A::timer(form)->isActive());
+    QCOMPARE(A::timer(form)->timerType(), Qt::PreciseTimer);
+
+    QCOMPARE(A::sceneMap(form).size(), QSize(1081, 821));
+    QCOMPARE(A::sceneMap(form).format(), QImage::Format_RGB32);
+    const QImage shown = shownScene(form);
+    QVERIFY(shown == A::sceneMap(form));
+    for (const int x : {300, 780}) {
+        QCOMPARE(shown.pixel(x, 424), qRgb(0, 0, 0));   // hanger
+        QCOMPARE(shown.pixel(x, 482), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(x - 15, 530), qRgb(192, 192, 192)); // block
+    }
+}
+
+void TestMainWindow::framesAndBarsOnTheWindow() {
+    TForm1 form;
+    const QImage w = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(w.size(), QSize(1109, 941));
+    const QRgb black = qRgb(0, 0, 0), darkRed = qRgb(96, 0, 0);
+    const QRgb face = form.palette().color(QPalette::Window).rgb();
+    struct {
+        int x, y;
+        QRgb colour;
+    } expected[] = {
+        {6, 62, black},     {500, 62, black},    {500, 63, black},    {6, 500, black},
+        {7, 500, black},    {1090, 62, black},   {1089, 63, black},   {6, 886, darkRed},
+        {500, 886, darkRed}, {500, 885, darkRed}, {1090, 500, darkRed}, {1089, 500, darkRed},
+        {1090, 886, darkRed}, {5, 500, face},    {500, 61, face},     {1091, 500, face},
+        {500, 887, face},   {8, 64, qRgb(192, 192, 255)}, // the scene's corner inside the frame
+        {46, 49, black},    {96, 48, black},     {145, 50, black},    {96, 51, face},
+        {96, 47, face},     {294, 49, black},    {534, 49, black},    {633, 49, black},
+        {660, 49, face},    {200, 49, face},
+    };
+    for (const auto& e : expected) {
+        QVERIFY2(w.pixel(e.x, e.y) == e.colour,
+                 qPrintable(QString("pixel %1,%2 is %3").arg(e.x).arg(e.y).arg(w.pixel(e.x, e.y), 0, 16)));
+    }
+}
+
+void TestMainWindow::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("cell"); // font size as asked for: the character cell in pixels
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("tag"); // -1: not a button
+
+    const QColor text(0, 0, 0);
+    auto control = [&](const char* name, QRect r, const char* caption, int cell, bool bold,
+                       QColor colour = QColor(0, 0, 0), int tag = -1) {
+        QTest::newRow(name) << QString(name) << r << QString(caption) << cell << bold << colour << tag;
+    };
+    control("PaintBox1", {8, 64, 1081, 821}, "", 13, false);
+    control("msglabel", {8, 896, 1081, 25}, "OK", 16, false);
+    control("Label1", {48, 0, 27, 16}, "line1", 13, false);
+    control("line1label", {46, 16, 50, 25}, "12", 21, true);
+    control("line1plus", {96, 16, 23, 25}, "+", 24, true, text, 1);
+    control("line1min", {120, 16, 23, 25}, "-", 24, true, text, 2);
+    control("Label5", {168, 0, 31, 16}, "load1", 13, false);
+    control("load1label", {168, 16, 50, 25}, "1", 21, true);
+    control("load1plus", {218, 16, 23, 25}, "+", 24, true, text, 3);
+    control("load1min", {242, 16, 23, 25}, "-", 24, true, text, 4);
+    control("Label2", {296, 0, 27, 16}, "line2", 13, false);
+    control("line2label", {294, 16, 50, 25}, "12", 21, true);
+    control("line2plus", {344, 16, 23, 25}, "+", 24, true, text, 5);
+    control("line2min", {368, 16, 23, 25}, "-", 24, true, text, 6);
+    control("Label3", {416, 0, 31, 16}, "load2", 13, false);
+    control("load2label", {414, 16, 50, 25}, "1", 21, true);
+    control("load2plus", {464, 16, 23, 25}, "+", 24, true, text, 7);
+    control("load2min", {488, 16, 23, 25}, "-", 24, true, text, 8);
+    control("Label4", {536, 0, 27, 16}, "line3", 13, false);
+    control("line3label", {534, 16, 50, 25}, "12", 21, true);
+    control("line3plus", {584, 16, 23, 25}, "+", 24, true, text, 9);
+    control("line3min", {608, 16, 23, 25}, "-", 24, true, text, 10);
+    control("dataBtn", {768, 20, 97, 33}, "show data", 16, true, QColor(0, 0, 255), 0);
+    control("resetBtn", {888, 20, 89, 33}, "reset", 19, true, QColor(255, 0, 0), 0);
+    control("helpBtn", {1000, 20, 81, 33}, "Help", 19, true, QColor(255, 0, 255), 0);
+}
+
+void TestMainWindow::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    QFETCH(int, cell);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(int, tag);
+
+    TForm1 form;
+    QWidget* w = form.findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name + " is missing"));
+    QCOMPARE(w->parentWidget(), &form);
+    QCOMPARE(w->geometry(), rect);
+    QCOMPARE(w->font(), cellFont("Arial", cell, bold));
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        if (name.endsWith("label") && name != "msglabel") {
+            QCOMPARE(label->frameShadow(), QFrame::Sunken);
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
+        }
+    } else if (auto* button = qobject_cast<TSpeedButton*>(w)) {
+        QCOMPARE(button->caption(), caption);
+        QCOMPARE(button->Tag(), tag);
+        const QImage face = button->grab().toImage();
+        bool coloured = false; // the caption is painted in its colour
+        for (int y = 0; y < face.height() && !coloured; ++y) {
+            for (int x = 0; x < face.width() && !coloured; ++x) {
+                coloured = face.pixelColor(x, y) == colour;
+            }
+        }
+        QVERIFY2(coloured, qPrintable(name + " shows no caption in its colour"));
+    } else {
+        QCOMPARE(caption, QString());
+    }
+}
+
+void TestMainWindow::readoutShowsAndHides() {
+    TForm1 form;
+    const QImage scene = A::sceneMap(form);
+    form.findChild<QLabel*>("msglabel")->setText("earlier");
+    clickData(form);
+    QCOMPARE(A::status(form), QString("OK"));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 1);
+    QVERIFY(shownScene(form) == withReadout(scene, defaultReadout));
+    QVERIFY(A::sceneMap(form) == scene); // the readout is not drawn into the picture
+
+    form.findChild<QLabel*>("msglabel")->setText("earlier");
+    clickData(form);
+    QCOMPARE(A::status(form), QString("earlier"));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 0);
+    QVERIFY(shownScene(form) == scene);
+
+    // A tag the readout does not know does nothing.
+    A::dataBtn(form)->setTag(7);
+    clickData(form);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QVERIFY(shownScene(form) == scene);
+}
+
+void TestMainWindow::readoutInCommaLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
+    clickData(form);
+    QStringList comma = defaultReadout;
+    comma.replaceInStrings(".", ",");
+    QCOMPARE(comma.first(), QString("6,500"));
+    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), comma));
+}
+
+void TestMainWindow::failedSearchKeepsPictureAndRefusesReadout() {
+    TForm1 form;
+    const QImage before = shownScene(form);
+    TCableModel& model = A::model(form);
+    model.loadPt[1].weight = 25; // a change whose search fails
+    A::reportOutcome(form, model.solve(-1.0));
+    QCOMPARE(A::status(form), QString("error: limits exceeded"));
+    QVERIFY(shownScene(form) == before);
+    QVERIFY(A::sceneMap(form) == before);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+
+    clickData(form);
+    QCOMPARE(A::status(form), QString("no valid data"));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 0);
+    QVERIFY(shownScene(form) == before);
+}
+
+void TestMainWindow::failedSearchLeavesShownReadout() {
+    TForm1 form;
+    clickData(form);
+    const QImage readout = shownScene(form);
+    TCableModel& model = A::model(form);
+    A::reportOutcome(form, model.solve(-1.0));
+    QCOMPARE(A::status(form), QString("error: limits exceeded"));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    QVERIFY(shownScene(form) == readout);
+
+    clickData(form); // hides
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    clickData(form); // and refuses to show again
+    QCOMPARE(A::status(form), QString("no valid data"));
+}
+
+// The scene area keeps what was drawn on it: a repaint presents the readout
+// again, and the button still agrees with the screen.
+void TestMainWindow::repaintKeepsReadout() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    clickData(form);
+    const QImage readout = withReadout(A::sceneMap(form), defaultReadout);
+    TPaintBox* box = A::paintBox(form);
+    box->repaint();
+    const QImage onScreen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(onScreen == readout);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,19 @@
+#include "main_window.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "zerlinth: no display to open the window on\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zerlinth"));
+    QApplication::setDesktopFileName(QStringLiteral("zerlinth"));
+    TForm1 form;
+    form.show();
+    return app.exec();
+}

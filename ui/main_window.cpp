@@ -1,0 +1,316 @@
+#include "main_window.h"
+
+#include "help_page.h"
+#include "number_format.h"
+#include "paint_box.h"
+#include "scene.h"
+#include "speed_button.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+const QString okText = QStringLiteral("OK");
+const QString limitsText = QStringLiteral("error: limits exceeded");
+const QString noDataText = QStringLiteral("no valid data");
+const QString showDataText = QStringLiteral("show data");
+const QString hideDataText = QStringLiteral("hide data");
+
+const QColor windowText(0, 0, 0);
+const QColor frameDarkRed(96, 0, 0);
+
+constexpr QRect paintBoxRect(8, 64, scene::width, scene::height);
+constexpr int valueBoxTop = 16;
+constexpr int valueBoxHeight = 25;
+
+// The adjust buttons, in the order of their codes.
+struct TAdjustButton {
+    const char* name;
+    int left;
+    const char* caption;
+};
+constexpr TAdjustButton adjustButtons[] = {
+    {"line1plus", 96, "+"},  {"line1min", 120, "-"}, {"load1plus", 218, "+"},
+    {"load1min", 242, "-"},  {"line2plus", 344, "+"}, {"line2min", 368, "-"},
+    {"load2plus", 464, "+"}, {"load2min", 488, "-"}, {"line3plus", 584, "+"},
+    {"line3min", 608, "-"},
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A value box: a sunken frame with the number centred in it.
+QLabel* makeValueBox(QWidget* parent, const char* name, int left, const QString& text) {
+    QLabel* box = makeLabel(parent, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(1);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(cellFont("Arial", 21, true));
+    return box;
+}
+
+TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
+                         const QString& caption, const QFont& font, const QColor& colour) {
+    auto* button = new TSpeedButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    button->setFont(font);
+    button->setCaptionColor(colour);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zerlinth"));
+    setFixedSize(ui::clientWidth, ui::clientHeight);
+    setFont(cellFont("Arial", 13));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    face.setColor(QPalette::WindowText, windowText);
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    makeLabel(this, "Label1", QRect(48, 0, 27, 16), QStringLiteral("line1"));
+    makeLabel(this, "Label5", QRect(168, 0, 31, 16), QStringLiteral("load1"));
+    makeLabel(this, "Label2", QRect(296, 0, 27, 16), QStringLiteral("line2"));
+    makeLabel(this, "Label3", QRect(416, 0, 31, 16), QStringLiteral("load2"));
+    makeLabel(this, "Label4", QRect(536, 0, 27, 16), QStringLiteral("line3"));
+    line1label = makeValueBox(this, "line1label", 46, QStringLiteral("9"));
+    load1label = makeValueBox(this, "load1label", 168, QStringLiteral("1"));
+    line2label = makeValueBox(this, "line2label", 294, QStringLiteral("9"));
+    load2label = makeValueBox(this, "load2label", 414, QStringLiteral("1"));
+    line3label = makeValueBox(this, "line3label", 534, QStringLiteral("9"));
+
+    const QFont adjustFont = cellFont("Arial", 24, true);
+    int code = 1;
+    for (const TAdjustButton& spec : adjustButtons) {
+        TSpeedButton* button =
+            makeButton(this, spec.name, QRect(spec.left, valueBoxTop, 23, valueBoxHeight),
+                       QLatin1String(spec.caption), adjustFont, windowText);
+        button->setTag(code++);
+        connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
+        connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
+    }
+
+    dataBtn = makeButton(this, "dataBtn", QRect(768, 20, 97, 33), showDataText,
+                         cellFont("Arial", 16, true), QColor(0, 0, 255));
+    resetBtn = makeButton(this, "resetBtn", QRect(888, 20, 89, 33), QStringLiteral("reset"),
+                          cellFont("Arial", 19, true), QColor(255, 0, 0));
+    helpBtn = makeButton(this, "helpBtn", QRect(1000, 20, 81, 33), QStringLiteral("Help"),
+                         cellFont("Arial", 19, true), QColor(255, 0, 255));
+    connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
+    connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
+    connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
+
+    PaintBox1 = new TPaintBox(paintBoxRect.size(), this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->move(paintBoxRect.topLeft());
+
+    msglabel = makeLabel(this, "msglabel", QRect(8, 896, 1081, 25), QString());
+    msglabel->setFont(cellFont("Arial", 16));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    // Centred on the screen's free area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default; // frees sceneMap
+
+void TForm1::FormCreate() {
+    sceneMap = std::make_unique<TSceneMap>(PaintBox1->width(), PaintBox1->height());
+    reportOutcome(model_.resetModel());
+    showValues();
+    paintScene();
+    showScene();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    TCanvas c(this);
+    // A two-pixel frame round the scene area: black top and left, dark red
+    // bottom and right.
+    const int x0 = paintBoxRect.left() - 2;
+    const int y0 = paintBoxRect.top() - 2;
+    const int x1 = paintBoxRect.left() + paintBoxRect.width() + 1;
+    const int y1 = paintBoxRect.top() + paintBoxRect.height() + 1;
+    c.Pen().Width = 1;
+    for (int i = 0; i <= 1; ++i) {
+        c.Pen().Color = Qt::black;
+        c.MoveTo(x1 - i, y0 + i);
+        c.LineTo(x0 + i, y0 + i);
+        c.LineTo(x0 + i, y1 - i);
+        c.Pen().Color = frameDarkRed;
+        c.LineTo(x1 - i, y1 - i);
+        c.LineTo(x1 - i, y0 + i);
+    }
+    // Bars under the three line values mark them as lines.
+    c.Pen().Width = 3;
+    c.Pen().Color = Qt::black;
+    const int y = valueBoxTop + valueBoxHeight + 8;
+    for (const QLabel* box : {line1label, line2label, line3label}) {
+        c.MoveTo(box->x(), y);
+        c.LineTo(box->x() + 100, y);
+    }
+}
+
+void TForm1::showValues() {
+    line1label->setText(QString::number(model_.lineLen[1]));
+    line2label->setText(QString::number(model_.lineLen[2]));
+    line3label->setText(QString::number(model_.lineLen[3]));
+    load1label->setText(QString::number(model_.loadPt[1].weight));
+    load2label->setText(QString::number(model_.loadPt[2].weight));
+}
+
+void TForm1::resetDataBtn() {
+    dataBtn->setTag(0);
+    dataBtn->setCaption(showDataText);
+}
+
+// After every search the window starts: a found cable is drawn; otherwise
+// the picture, the scene area and the readout button stay as they were.
+void TForm1::reportOutcome(bool found) {
+    if (found) {
+        paintScene();
+        showScene();
+        msglabel->setText(okText);
+        resetDataBtn();
+    } else {
+        msglabel->setText(limitsText);
+    }
+}
+
+void TForm1::paintScene() { ::paintScene(*sceneMap, model_); }
+
+void TForm1::showScene() {
+    ::showScene(*sceneMap, PaintBox1->canvas());
+    PaintBox1->update();
+}
+
+void TForm1::linePlusBtnMouseDown() {
+    const auto* button = qobject_cast<const TSpeedButton*>(sender());
+    if (!button) {
+        return;
+    }
+    btnCode_ = static_cast<std::uint8_t>(button->Tag() & 0xff);
+    Timer1->setInterval(ui::repeatFirstInterval);
+    Timer1Timer(); // a single click always makes exactly one step
+    Timer1->start();
+}
+
+void TForm1::linePlusBtnMouseUp() { Timer1->stop(); }
+
+void TForm1::Timer1Timer() {
+    switch (model_.applyStep(btnCode_)) {
+    case TStepResult::length: {
+        const bool found = model_.setLimits();
+        showValues();
+        reportOutcome(found);
+        break;
+    }
+    case TStepResult::load: {
+        const bool found = model_.solve();
+        showValues();
+        reportOutcome(found);
+        break;
+    }
+    case TStepResult::nothing:
+        break;
+    }
+    // Setting the interval of a running timer restarts its countdown.
+    if (Timer1->interval() > ui::repeatFastestInterval) {
+        Timer1->setInterval(Timer1->interval() - ui::repeatSpeedUp);
+    }
+}
+
+void TForm1::dataBtnClick() {
+    switch (dataBtn->Tag()) {
+    case 0:
+        if (model_.validData) {
+            showData();
+            dataBtn->setTag(1);
+            dataBtn->setCaption(hideDataText);
+            msglabel->setText(okText);
+        } else {
+            msglabel->setText(noDataText);
+        }
+        break;
+    case 1:
+        showScene();
+        resetDataBtn();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::resetBtnClick() {
+    reportOutcome(model_.resetModel());
+    showValues();
+    paintScene();
+    showScene();
+}
+
+void TForm1::helpBtnClick() {
+    // Whatever the desktop makes of it, nothing is shown here.
+    QDesktopServices::openUrl(helpPageUrl());
+}
+
+// The numbers behind the picture, in the lower right of the scene area.
+void TForm1::showData() {
+    TCanvas& c = PaintBox1->canvas();
+    c.Font().Name = QStringLiteral("arial");
+    c.Font().Height = 20;
+    c.Font().Style = TFontStyle::fsBold;
+    c.Font().Color = Qt::black;
+    c.Brush().Style = TBrushStyle::bsClear;
+
+    constexpr int titleX = 880;
+    constexpr int nameX = 940;
+    constexpr int valueRight = 1040;
+    int y = 660;
+    const auto row = [&](const QString& title, const QString& name, double value) {
+        if (!title.isEmpty()) {
+            c.TextOut(titleX, y, title);
+        }
+        c.TextOut(nameX, y, name);
+        const QString text = formatFloat(value);
+        c.TextOut(valueRight - c.TextWidth(text), y, text);
+        y += 20;
+    };
+    for (std::size_t i = 1; i <= 2; ++i) {
+        row(QStringLiteral("load") + QString::number(i), QStringLiteral("x= "), model_.loadPt[i].x);
+        row(QString(), QStringLiteral("y= "), model_.loadPt[i].y);
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        row(QStringLiteral("line") + QString::number(i), QStringLiteral("F= "), model_.force[i]);
+    }
+    c.release();
+    PaintBox1->update();
+}

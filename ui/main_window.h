@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cable_model.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QTimer;
+class TPaintBox;
+class TSceneMap;
+class TSpeedButton;
+
+namespace ui {
+constexpr int clientWidth = 1109;
+constexpr int clientHeight = 941;
+// Auto-repeat of a held adjust button, milliseconds: the second step comes
+// 550 after the first, each next one 50 sooner, down to one every 200.
+constexpr int repeatFirstInterval = 600;
+constexpr int repeatSpeedUp = 50;
+constexpr int repeatFastestInterval = 200;
+} // namespace ui
+
+// The one window: the row of value boxes and adjust buttons, the scene area
+// with its frame, and the status line.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const TCableModel& cable() const { return model_; }
+    std::uint8_t btnCode() const { return btnCode_; }
+
+public slots:
+    void linePlusBtnMouseDown();
+    void linePlusBtnMouseUp();
+    void Timer1Timer();
+    void dataBtnClick();
+    void resetBtnClick();
+    void helpBtnClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class TFormTestAccess; // lets the tests reach the window's parts
+
+    void FormCreate();
+    void showValues();
+    void resetDataBtn();
+    void reportOutcome(bool found);
+    void paintScene();
+    void showScene();
+    void showData();
+
+    TCableModel model_;
+    std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
+    std::unique_ptr<TSceneMap> sceneMap;
+
+    QLabel* line1label = nullptr;
+    QLabel* load1label = nullptr;
+    QLabel* line2label = nullptr;
+    QLabel* load2label = nullptr;
+    QLabel* line3label = nullptr;
+    QLabel* msglabel = nullptr;
+    TSpeedButton* dataBtn = nullptr;
+    TSpeedButton* resetBtn = nullptr;
+    TSpeedButton* helpBtn = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
