@@ -1,0 +1,267 @@
+// The ten adjust buttons with their auto-repeat, reset, and help.
+
+#include "form_test_access.h"
+#include "help_page.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
+using A = TFormTestAccess;
+
+namespace {
+
+TSpeedButton* button(TForm1& form, const char* name) {
+    auto* b = form.findChild<TSpeedButton*>(name);
+    if (!b) {
+        qFatal("no button %s", name);
+    }
+    return b;
+}
+
+QImage defaultPicture() {
+    TCableModel m;
+    m.resetModel();
+    TSceneMap map;
+    paintScene(map, m);
+    return map.image;
+}
+
+} // namespace
+
+// Catches the addresses handed to the desktop.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class TestAdjustButtons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickStepsExactlyOnce_data();
+    void clickStepsExactlyOnce();
+    void rightButtonStepsLikeLeft();
+    void releaseOffTheButtonStopsRepeat();
+    void repeatSchedule();
+    void nothingChangesAtALimit();
+    void bracketFollowsLengthsOnly();
+    void resetHidesReadoutAndRestoresDefaults();
+    void helpHandsOverItsPage();
+    void helpWithoutHandlerShowsNothing();
+    void helpPageIsSelfContained();
+};
+
+void TestAdjustButtons::clickStepsExactlyOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QString>>("values"); // line1, load1, line2, load2, line3
+    QTest::newRow("line1plus") << "line1plus" << QList<QString>{"13", "1", "12", "1", "12"};
+    QTest::newRow("line1min") << "line1min" << QList<QString>{"11", "1", "12", "1", "12"};
+    QTest::newRow("load1plus") << "load1plus" << QList<QString>{"12", "2", "12", "1", "12"};
+    QTest::newRow("load1min at 1") << "load1min" << QList<QString>{"12", "1", "12", "1", "12"};
+    QTest::newRow("line2plus") << "line2plus" << QList<QString>{"12", "1", "13", "1", "12"};
+    QTest::newRow("line2min") << "line2min" << QList<QString>{"12", "1", "11", "1", "12"};
+    QTest::newRow("load2plus") << "load2plus" << QList<QString>{"12", "1", "12", "2", "12"};
+    QTest::newRow("load2min at 1") << "load2min" << QList<QString>{"12", "1", "12", "1", "12"};
+    QTest::newRow("line3plus") << "line3plus" << QList<QString>{"12", "1", "12", "1", "13"};
+    QTest::newRow("line3min") << "line3min" << QList<QString>{"12", "1", "12", "1", "11"};
+}
+
+void TestAdjustButtons::clickStepsExactlyOnce() {
+    QFETCH(QString, name);
+    QFETCH(QList<QString>, values);
+    TForm1 form;
+    TSpeedButton* b = button(form, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(A::values(form), values);
+    QCOMPARE(form.btnCode(), std::uint8_t(b->Tag()));
+    QVERIFY(!A::timer(form)->isActive());
+    const TCableModel& m = form.cable();
+    const QList<QString> model{QString::number(m.lineLen[1]), QString::number(m.loadPt[1].weight),
+                               QString::number(m.lineLen[2]), QString::number(m.loadPt[2].weight),
+                               QString::number(m.lineLen[3])};
+    QCOMPARE(model, values);
+}
+
+void TestAdjustButtons::rightButtonStepsLikeLeft() {
+    TForm1 form;
+    TSpeedButton* b = button(form, "line1plus");
+    for (const Qt::MouseButton mouse : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(b, mouse);
+        QVERIFY(A::timer(form)->isActive());
+        QTest::mouseRelease(b, mouse);
+        QVERIFY(!A::timer(form)->isActive());
+    }
+    QCOMPARE(A::values(form).first(), QString("14"));
+}
+
+void TestAdjustButtons::releaseOffTheButtonStopsRepeat() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    TSpeedButton* b = button(form, "load1plus");
+    const QPoint onButton = b->geometry().center();
+    QTest::mousePress(window, Qt::LeftButton, {}, onButton);
+    QVERIFY(b->isDown());
+    QVERIFY(A::timer(form)->isActive());
+    QTest::mouseMove(window, QPoint(600, 500));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(600, 500)); // over the scene
+    QVERIFY(!b->isDown());
+    QVERIFY(!A::timer(form)->isActive());
+    QCOMPARE(A::values(form)[1], QString("2"));
+}
+
+// Holding load2plus from weight 1: a step at the press, then one at each tick;
+// every tick shortens the wait for the next by 50 ms, down to 200.
+void TestAdjustButtons::repeatSchedule() {
+    TForm1 form;
+    QTimer* timer = A::timer(form);
+    TSpeedButton* b = button(form, "load2plus");
+    QTest::mousePress(b, Qt::LeftButton);
+    QCOMPARE(A::values(form)[3], QString("2"));
+    QCOMPARE(timer->interval(), 550);
+
+    const QList<int> expectedWaits{550, 500, 450, 400, 350, 300, 250, 200, 200, 200};
+    QList<int> waits{timer->interval()};
+    QList<int> stepTimes{0}; // ms after the press at which each step is made
+    int weightAtStep24 = 0;
+    for (int step = 2; step <= 30; ++step) {
+        stepTimes.append(stepTimes.last() + timer->interval());
+        form.Timer1Timer(); // the tick the timer would deliver
+        waits.append(timer->interval());
+        if (step == 23) {
+            QCOMPARE(A::values(form)[3], QString("24"));
+        }
+        if (step == 24) {
+            weightAtStep24 = form.cable().loadPt[2].weight;
+        }
+    }
+    QCOMPARE(waits.mid(0, expectedWaits.size()), expectedWaits);
+    QCOMPARE(waits.last(), 200);
+    QCOMPARE(stepTimes.mid(0, 9), (QList<int>{0, 550, 1050, 1500, 1900, 2250, 2550, 2800, 3000}));
+    QCOMPARE(stepTimes[23], 6000); // the 24th step
+    QCOMPARE(weightAtStep24, 25);
+    QCOMPARE(A::values(form)[3], QString("25")); // and stays
+    QVERIFY(timer->isActive());
+
+    QTest::mouseRelease(b, Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    QTest::mousePress(button(form, "load2min"), Qt::LeftButton); // a new press starts afresh
+    QCOMPARE(timer->interval(), 550);
+    QCOMPARE(A::values(form)[3], QString("24"));
+    QTest::mouseRelease(button(form, "load2min"), Qt::LeftButton);
+}
+
+void TestAdjustButtons::nothingChangesAtALimit() {
+    TForm1 form;
+    TSpeedButton* line2min = button(form, "line2min");
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(line2min, Qt::LeftButton);
+    }
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "2", "1", "12"})); // sum 26
+    QLabel* status = form.findChild<QLabel*>("msglabel");
+    status->setText("earlier");
+    const qint64 picture = A::sceneMap(form).cacheKey();
+    const qint64 shown = A::paintBox(form)->picture().cacheKey();
+
+    QTest::mousePress(line2min, Qt::LeftButton);
+    for (int tick = 0; tick < 5; ++tick) {
+        form.Timer1Timer();
+    }
+    QTest::mouseRelease(line2min, Qt::LeftButton);
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "2", "1", "12"}));
+    QCOMPARE(status->text(), QString("earlier"));
+    QCOMPARE(A::sceneMap(form).cacheKey(), picture);
+    QCOMPARE(A::paintBox(form)->picture().cacheKey(), shown);
+}
+
+void TestAdjustButtons::bracketFollowsLengthsOnly() {
+    TForm1 form;
+    const TCableModel& m = form.cable();
+    const double low = m.angleLow, high = m.angleHigh;
+    const double y1 = m.loadPt[1].y;
+
+    QTest::mouseClick(button(form, "load1plus"), Qt::LeftButton);
+    QCOMPARE(m.angleLow, low);
+    QCOMPARE(m.angleHigh, high);
+    QVERIFY(m.loadPt[1].y != y1); // solved again
+
+    QTest::mouseClick(button(form, "line3plus"), Qt::LeftButton);
+    QVERIFY(m.angleLow != low);
+    QVERIFY(m.angleHigh != high);
+    QVERIFY(m.validData);
+    QCOMPARE(A::status(form), QString("OK"));
+}
+
+void TestAdjustButtons::resetHidesReadoutAndRestoresDefaults() {
+    TForm1 form;
+    QTest::mouseClick(button(form, "line1plus"), Qt::LeftButton);
+    QTest::mouseClick(button(form, "load2plus"), Qt::LeftButton);
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+
+    QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 0);
+    QCOMPARE(A::status(form), QString("OK"));
+    A::paintBox(form)->canvas().release();
+    QVERIFY(A::paintBox(form)->picture() == defaultPicture());
+}
+
+void TestAdjustButtons::helpHandsOverItsPage() {
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    TForm1 form;
+    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+
+    QCOMPARE(catcher.urls.size(), 1);
+    const QUrl url = catcher.urls.first();
+    QCOMPARE(url, helpPageUrl());
+    QVERIFY(url.isLocalFile());
+    QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+    QCOMPARE(A::status(form), QString("OK"));
+}
+
+void TestAdjustButtons::helpWithoutHandlerShowsNothing() {
+    TForm1 form;
+    form.show();
+    const int windows = QApplication::topLevelWidgets().size();
+    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QCOMPARE(A::status(form), QString("OK"));
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
+}
+
+// The page works offline: every in-page link has its target, nothing is
+// loaded from elsewhere, and it runs no script.
+void TestAdjustButtons::helpPageIsSelfContained() {
+    QFile file(helpPageUrl().toLocalFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<svg"));
+    QVERIFY(!html.contains("<script", Qt::CaseInsensitive));
+    QVERIFY(!html.contains("@import", Qt::CaseInsensitive));
+
+    QSet<QString> ids;
+    for (const auto& m : QRegularExpression(R"(\sid="([^"]+)\")").globalMatch(html)) {
+        ids.insert(m.captured(1));
+    }
+    const QRegularExpression reference(R"(\s(href|src|xlink:href)="([^"]*)\")");
+    for (const auto& m : reference.globalMatch(html)) {
+        const QString target = m.captured(2);
+        QVERIFY2(target.startsWith('#'), qPrintable("reference out of the page: " + target));
+        QVERIFY2(ids.contains(target.mid(1)), qPrintable("broken link " + target));
+    }
+    QVERIFY(!html.contains("url(", Qt::CaseInsensitive));
+}
+
+QTEST_MAIN(TestAdjustButtons)
+#include "tst_adjust_buttons.moc"
