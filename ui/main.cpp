@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
-    QApplication::setDesktopFileName(QStringLiteral("zerlinth"));
+    QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.Zerlinth"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.Zerlinth")));
     TForm1 form;
     form.show();
     return app.exec();

@@ -4,19 +4,14 @@
 
 #include "cable_model.h"
 #include "scene.h"
+#include "x_session.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-constexpr QSize screenSize(1280, 1024);
 const QRgb silver = qRgb(192, 192, 192);
 
 } // namespace
@@ -25,8 +20,7 @@ class TestProgramX11 : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase() { QVERIFY2(x.start(), qPrintable(x.error())); }
     void init();
     void cleanup();
 
@@ -34,56 +28,25 @@ private slots:
     void clickAndHoldMoveTheCable();
 
 private:
-    QString run(const QStringList& command);
-    QImage screenshot();
-    QRect windowGeometry();
+    QString run(const QStringList& command) { return x.run(command); }
+    QImage screenshot() { return x.screenshot(); }
     QPoint scenePoint(QPoint inScene) const { return client.topLeft() + QPoint(8, 64) + inScene; }
     bool blocksAt(const QImage& shot, const TCableModel& model) const;
     void close();
 
-    QProcess xvfb;
-    QTemporaryDir runtimeDir;
-    QProcessEnvironment env;
+    TXSession x;
     QProcess program;
     QString window;
     QRect client;
 };
 
-void TestProgramX11::initTestCase() {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "import"}) {
-        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
-    }
-    // Xvfb picks a free display itself and writes its number once it is ready.
-    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                        QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
-                        "-nolisten", "tcp"});
-    QVERIFY(xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 15000);
-    const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
-
-    env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("DISPLAY", display);
-    env.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-}
-
-void TestProgramX11::cleanupTestCase() {
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
-}
-
 void TestProgramX11::init() {
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(x.environment());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(ZERLINTH_PROGRAM, {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(window = run({"xdotool", "search", "--onlyvisible", "--name", "^Zerlinth$"})).isEmpty(),
-        15000);
-    window = window.section('\n', 0, 0);
-    client = windowGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty(), 15000);
+    client = x.geometry(window);
 }
 
 void TestProgramX11::cleanup() {
@@ -91,32 +54,6 @@ void TestProgramX11::cleanup() {
         program.kill();
         program.waitForFinished(5000);
     }
-}
-
-QString TestProgramX11::run(const QStringList& command) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(command.first(), command.mid(1));
-    p.waitForFinished(20000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-QImage TestProgramX11::screenshot() {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start("import", {"-window", "root", "png:-"});
-    p.waitForFinished(20000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
-QRect TestProgramX11::windowGeometry() {
-    const QString info = run({"xwininfo", "-id", window});
-    auto field = [&](const char* name) {
-        const QRegularExpression re(QString(name) + R"(:\s+(-?\d+))");
-        return re.match(info).captured(1).toInt();
-    };
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                 field("Height"));
 }
 
 // Both weights' blocks are where the model puts them.
@@ -144,7 +81,8 @@ void TestProgramX11::close() {
 void TestProgramX11::showsTheDefaultCableAndCloses() {
     // No window manager under bare Xvfb: the client area is where the program put it.
     QCOMPARE(client.size(), QSize(1109, 941));
-    QCOMPARE(client.topLeft(), QPoint((screenSize.width() - 1109) / 2, (screenSize.height() - 941) / 2));
+    const QSize screen = TXSession::screenSize;
+    QCOMPARE(client.topLeft(), QPoint((screen.width() - 1109) / 2, (screen.height() - 941) / 2));
 
     TCableModel model;
     model.resetModel();

@@ -1,0 +1,41 @@
+#pragma once
+
+// A private X server for tests that run the real program: Xvfb on a display
+// of its own choosing, and the X tools that drive and watch it.
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TXSession {
+public:
+    static constexpr QSize screenSize{1280, 1024};
+
+    TXSession() = default;
+    ~TXSession();
+    TXSession(const TXSession&) = delete;
+    TXSession& operator=(const TXSession&) = delete;
+
+    // Starts Xvfb; false (with the reason in error()) when it cannot.
+    bool start();
+    const QString& error() const { return error_; }
+
+    // The environment for programs on this display, without Qt's offscreen platform.
+    QProcessEnvironment environment() const { return env_; }
+    // Runs a command on the display and returns what it printed.
+    QString run(const QStringList& command) const;
+    QImage screenshot() const;
+    // The first visible window whose name matches the pattern; empty when none.
+    QString findWindow(const QString& namePattern) const;
+    QRect geometry(const QString& window) const;
+
+private:
+    QProcess xvfb_;
+    QTemporaryDir runtimeDir_;
+    QProcessEnvironment env_;
+    QString error_;
+};
