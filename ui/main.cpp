@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zerlinth: no display to open the window on\n");
         return 1;
     }
+    // Picture buffers (3.5 MB each) come and go as the readout is shown and
+    // hidden; from 1 MB up, memory goes straight back to the system when freed
+    // instead of staying with the allocator.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.Zerlinth"));

@@ -99,10 +99,10 @@ TForm1::TForm1(QWidget* parent)
 
     const QFont adjustFont = cellFont("Arial", 24, true);
     int code = 1;
-    for (const TAdjustButton& spec : adjustButtons) {
+    for (const TAdjustButton& adjust : adjustButtons) {
         TSpeedButton* button =
-            makeButton(this, spec.name, QRect(spec.left, valueBoxTop, 23, valueBoxHeight),
-                       QLatin1String(spec.caption), adjustFont, windowText);
+            makeButton(this, adjust.name, QRect(adjust.left, valueBoxTop, 23, valueBoxHeight),
+                       QLatin1String(adjust.caption), adjustFont, windowText);
         button->setTag(code++);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);

@@ -1,0 +1,203 @@
+// A long lesson in a few seconds: tens of thousands of random presses,
+// releases, repeat ticks, resets, readouts and help requests on the window,
+// with the window, the model and the picture checked against each other
+// after every one. Seeds are fixed; a failure names its seed and event.
+
+#include "form_test_access.h"
+
+#include <QDesktopServices>
+#include <QRandomGenerator>
+#include <QTest>
+
+using A = TFormTestAccess;
+
+class THelpCatcher : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler("file", &help, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+    void randomLesson_data();
+    void randomLesson();
+
+private:
+    THelpCatcher help;
+};
+
+namespace {
+
+const char* const adjustNames[] = {"line1plus", "line1min", "load1plus", "load1min", "line2plus",
+                                   "line2min",  "load2plus", "load2min", "line3plus", "line3min"};
+const Qt::MouseButton mouseButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+const QStringList statuses{"OK", "error: limits exceeded", "no valid data"};
+
+// Everything that must hold between events; empty when it does.
+QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture) {
+    const TCableModel& m = form.cable();
+    const QList<QString> model{QString::number(m.lineLen[1]), QString::number(m.loadPt[1].weight),
+                               QString::number(m.lineLen[2]), QString::number(m.loadPt[2].weight),
+                               QString::number(m.lineLen[3])};
+    if (A::values(form) != model) {
+        return "value boxes " + A::values(form).join(',') + " but model " + model.join(',');
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        if (m.lineLen[i] < 1 || m.lineLen[i] > 24) {
+            return QString("line %1 is %2").arg(i).arg(m.lineLen[i]);
+        }
+    }
+    if (m.totalLength() < 26 || m.totalLength() > 50) {
+        return QString("total length %1").arg(m.totalLength());
+    }
+    for (std::size_t i = 1; i <= 2; ++i) {
+        if (m.loadPt[i].weight < 1 || m.loadPt[i].weight > 25) {
+            return QString("weight %1 is %2").arg(i).arg(m.loadPt[i].weight);
+        }
+    }
+    const QString status = A::status(form);
+    if (!statuses.contains(status) && status != statusBefore) {
+        return "status reads " + status;
+    }
+    TSpeedButton* data = A::dataBtn(form);
+    const bool agrees = (data->Tag() == 0 && data->caption() == "show data") ||
+                        (data->Tag() == 1 && data->caption() == "hide data");
+    if (!agrees) {
+        return QString("dataBtn tag %1 with caption %2").arg(data->Tag()).arg(data->caption());
+    }
+    if (expectFreshPicture) {
+        // The scene area shows this cable: each hanger and block where the mapping puts them.
+        A::paintBox(form)->canvas().release();
+        const QImage& shown = A::paintBox(form)->picture();
+        // Load 2 is drawn last: its hanger and block may cover load 1's.
+        const QPoint p2 = scenePixel(m.loadPt[2].x, m.loadPt[2].y);
+        const QRect load2Drawing(p2.x() - 22, p2.y() - 2, 44, 124);
+        for (std::size_t i = 1; i <= 2; ++i) {
+            const QPoint p = scenePixel(m.loadPt[i].x, m.loadPt[i].y);
+            const struct {
+                QPoint at;
+                QRgb colour;
+            } probes[] = {{p + QPoint(0, 30), qRgb(0, 0, 0)}, {p + QPoint(-1, 45), qRgb(0, 0, 0)},
+                          {p + QPoint(-15, 65), qRgb(192, 192, 192)},
+                          {p + QPoint(-20, 90), qRgb(0, 0, 0)}};
+            for (const auto& probe : probes) {
+                const bool covered = i == 1 && load2Drawing.contains(probe.at);
+                if (shown.rect().contains(probe.at) && !covered && shown.pixel(probe.at) != probe.colour) {
+                    return QString("load %1 drawn elsewhere: pixel %2,%3")
+                        .arg(i).arg(probe.at.x()).arg(probe.at.y());
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void TestSession::randomLesson_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << quint32(1);
+    QTest::newRow("seed 20261222") << quint32(20261222);
+    QTest::newRow("seed 77") << quint32(77);
+}
+
+void TestSession::randomLesson() {
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    constexpr int events = 10000;
+
+    // Events go straight to the buttons, as the mouse grab delivers them;
+    // the window is painted only now and then, which keeps the lesson quick.
+    TForm1 form;
+    QTimer* timer = A::timer(form);
+    const auto widget = [&](const char* name) { return form.findChild<QWidget*>(name); };
+
+    const char* held = nullptr; // the adjust button being held, if any
+    Qt::MouseButton heldWith = Qt::NoButton;
+    int steps = 0, ticks = 0, helps = 0;
+    for (int event = 0; event < events; ++event) {
+        const QString statusBefore = A::status(form);
+        const QList<QString> valuesBefore = A::values(form);
+        bool searched = false; // the event ran a search that the window reported
+        QString what;
+
+        const int kind = random.bounded(100);
+        if (held) {
+            if (kind < 55 && timer->isActive()) {
+                what = "tick";
+                form.Timer1Timer(); // the timer's tick, without waiting for it
+                ++ticks;
+                searched = A::values(form) != valuesBefore;
+            } else {
+                // Let go, over the button or anywhere in the window: the
+                // held button gets the release either way.
+                QWidget* button = widget(held);
+                const QPoint at = kind < 80 ? button->rect().center()
+                                            : button->mapFrom(&form, QPoint(random.bounded(form.width()),
+                                                                            random.bounded(form.height())));
+                what = QString("release %1 at %2,%3").arg(held).arg(at.x()).arg(at.y());
+                QTest::mouseRelease(button, heldWith, {}, at);
+                held = nullptr;
+                if (timer->isActive()) {
+                    QFAIL(qPrintable(QString("seed %1 event %2 (%3): repeat still running")
+                                         .arg(seed).arg(event).arg(what)));
+                }
+            }
+        } else if (kind < 70) {
+            held = adjustNames[random.bounded(10)];
+            heldWith = mouseButtons[random.bounded(3)];
+            what = QString("press %1 with button %2").arg(held).arg(int(heldWith));
+            QTest::mousePress(widget(held), heldWith);
+            ++steps;
+            searched = A::values(form) != valuesBefore;
+        } else if (kind < 82) {
+            what = "click dataBtn";
+            QTest::mouseClick(widget("dataBtn"), Qt::LeftButton);
+        } else if (kind < 88) {
+            what = "click resetBtn";
+            QTest::mouseClick(widget("resetBtn"), Qt::LeftButton);
+            searched = true;
+        } else if (kind < 92) {
+            what = "click helpBtn";
+            QTest::mouseClick(widget("helpBtn"), Qt::LeftButton);
+            ++helps;
+        } else {
+            // Other buttons of the mouse on the push buttons do nothing.
+            const char* names[] = {"dataBtn", "resetBtn", "helpBtn"};
+            const char* name = names[random.bounded(3)];
+            what = QString("right click %1").arg(name);
+            QTest::mouseClick(widget(name), Qt::RightButton);
+            if (A::values(form) != valuesBefore) {
+                QFAIL(qPrintable(QString("seed %1 event %2: %3 changed the cable").arg(seed).arg(event).arg(what)));
+            }
+        }
+        const bool fresh = searched && A::status(form) == "OK" && A::dataBtn(form)->Tag() == 0;
+        QString problem = fault(form, statusBefore, fresh);
+        if (problem.isEmpty() && event % 500 == 0) {
+            // What a repaint presents is what was last drawn on the scene area.
+            const QImage painted = form.grab(QRect(QPoint(8, 64), QSize(1081, 821))).toImage();
+            if (painted.convertToFormat(QImage::Format_RGB32) != A::paintBox(form)->picture()) {
+                problem = "the repainted scene area differs from its canvas";
+            }
+        }
+        if (!problem.isEmpty()) {
+            QFAIL(qPrintable(QString("seed %1 event %2 (%3): %4").arg(seed).arg(event).arg(what).arg(problem)));
+        }
+    }
+    if (held) {
+        QTest::mouseRelease(widget(held), heldWith);
+    }
+    qInfo("seed %u: %d events, %d presses, %d ticks, %d help requests", seed, events, steps, ticks,
+          helps);
+    QVERIFY(steps > 1000 && ticks > 1000);
+    QVERIFY(help.opened >= helps);
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
