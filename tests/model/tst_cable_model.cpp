@@ -1,5 +1,6 @@
 // The cable model: adjustment steps, vector helpers, the bracket and the search.
 
+#include "cable_fixture.h"
 #include "cable_model.h"
 
 #include <QTest>
@@ -15,16 +16,6 @@
 Q_DECLARE_METATYPE(TVector)
 
 namespace {
-
-TCableModel cableWith(int l1, int l2, int l3, int w1, int w2) {
-    TCableModel m;
-    m.lineLen[1] = static_cast<std::uint8_t>(l1);
-    m.lineLen[2] = static_cast<std::uint8_t>(l2);
-    m.lineLen[3] = static_cast<std::uint8_t>(l3);
-    m.loadPt[1].weight = static_cast<std::uint8_t>(w1);
-    m.loadPt[2].weight = static_cast<std::uint8_t>(w2);
-    return m;
-}
 
 // Checks a solved cable against the statics of its joints, using only the
 // load positions, the weights and the line forces: every line pulls along

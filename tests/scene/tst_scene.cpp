@@ -2,6 +2,7 @@
 // solved cables, the mapping from model units to pixels, and the copy to the
 // screen.
 
+#include "cable_fixture.h"
 #include "cable_model.h"
 #include "scene.h"
 
@@ -12,12 +13,7 @@
 namespace {
 
 TCableModel solved(int l1, int l2, int l3, int w1, int w2) {
-    TCableModel m;
-    m.lineLen[1] = static_cast<std::uint8_t>(l1);
-    m.lineLen[2] = static_cast<std::uint8_t>(l2);
-    m.lineLen[3] = static_cast<std::uint8_t>(l3);
-    m.loadPt[1].weight = static_cast<std::uint8_t>(w1);
-    m.loadPt[2].weight = static_cast<std::uint8_t>(w2);
+    TCableModel m = cableWith(l1, l2, l3, w1, w2);
     if (!m.setLimits()) {
         qFatal("no equilibrium for %d,%d,%d / %d,%d", l1, l2, l3, w1, w2);
     }
