@@ -108,7 +108,10 @@ void TestInstall::installedProgramOpensItsHelp() {
     program.start(prefix.filePath("bin/zerlinth"), {});
     QVERIFY(program.waitForStarted());
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty() ||
+                                 program.state() == QProcess::NotRunning,
+                             15000);
+    QVERIFY2(!window.isEmpty(), "the installed program ended before showing its window");
     const QRect client = x.geometry(window);
     QCOMPARE(client.size(), QSize(1109, 941));
 

@@ -1,7 +1,11 @@
 #include "x_session.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 TXSession::~TXSession() {
     if (xvfb_.state() != QProcess::NotRunning) {
@@ -11,35 +15,53 @@ TXSession::~TXSession() {
 }
 
 bool TXSession::start() {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "import"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo", "import"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             error_ = QString("%1 is not installed").arg(tool);
             return false;
         }
     }
-    // Xvfb picks a free display and writes its number on stdout once ready.
-    xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                         QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
-                         "-nolisten", "tcp"});
-    if (!xvfb_.waitForStarted()) {
-        error_ = "Xvfb did not start";
-        return false;
-    }
-    while (!xvfb_.canReadLine()) {
-        if (!xvfb_.waitForReadyRead(15000)) {
-            error_ = "Xvfb gave no display number";
-            return false;
-        }
-    }
-    const QString display = ":" + QString::fromLatin1(xvfb_.readLine()).trimmed();
-
     env_ = QProcessEnvironment::systemEnvironment();
     env_.remove("QT_QPA_PLATFORM");
     env_.remove("WAYLAND_DISPLAY");
-    env_.insert("DISPLAY", display);
     env_.insert("XDG_RUNTIME_DIR", runtimeDir_.path());
-    return true;
+
+    // Each test process tries its own display numbers, so that tests running
+    // side by side never race for one. No reset when the last client leaves:
+    // the next program must find the server where the last one left it.
+    const qint64 pid = QCoreApplication::applicationPid();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int number = 100 + int((pid * 7 + attempt * 131) % 800);
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)) ||
+            QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
+            continue;
+        }
+        const QString display = QString(":%1").arg(number);
+        xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xvfb_.start("Xvfb", {display, "-screen", "0",
+                             QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                             "-nolisten", "tcp", "-noreset"});
+        if (!xvfb_.waitForStarted()) {
+            error_ = "Xvfb did not start";
+            return false;
+        }
+        env_.insert("DISPLAY", display);
+        QElapsedTimer waited;
+        waited.start();
+        while (xvfb_.state() == QProcess::Running && waited.elapsed() < 15000) {
+            QProcess probe;
+            probe.setProcessEnvironment(env_);
+            probe.start("xdpyinfo", {});
+            if (probe.waitForFinished(5000) && probe.exitCode() == 0) {
+                return true;
+            }
+            QThread::msleep(100);
+        }
+        xvfb_.kill();
+        xvfb_.waitForFinished(5000);
+    }
+    error_ = "no X display could be started";
+    return false;
 }
 
 QString TXSession::run(const QStringList& command) const {

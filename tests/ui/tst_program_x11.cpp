@@ -45,7 +45,10 @@ void TestProgramX11::init() {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(ZERLINTH_PROGRAM, {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty() ||
+                                 program.state() == QProcess::NotRunning,
+                             15000);
+    QVERIFY2(!window.isEmpty(), "the program ended before showing its window");
     client = x.geometry(window);
 }
 
