@@ -59,8 +59,7 @@ void BM_SolveSample(benchmark::State& state) {
         benchmark::DoNotOptimize(m.force);
         trials += m.trials;
     }
-    state.counters["trials"] =
-        benchmark::Counter(double(trials) / double(state.iterations()));
+    state.counters["trials"] = benchmark::Counter(double(trials) / double(state.iterations()));
 }
 BENCHMARK(BM_SolveSample);
 

@@ -17,7 +17,9 @@ bool splitForce(TVector& A, TVector& B, TVector C) {
     return true;
 }
 
-double vectorLength(TVector V) { return std::sqrt(V.x * V.x + V.y * V.y); }
+double vectorLength(TVector V) {
+    return std::sqrt(V.x * V.x + V.y * V.y);
+}
 
 void addVectors(TVector A, TVector B, TVector& out) {
     out.x = A.x + B.x;

@@ -16,9 +16,9 @@
 
 namespace cable {
 
-constexpr double span = 25.0;       // units between the two supports
-constexpr int spanSquared = 625;    // span², for the integer tests of the bracket
-constexpr double tolerance = 1e-4;  // force units: |imbalance| below this is equilibrium
+constexpr double span = 25.0;              // units between the two supports
+constexpr int spanSquared = 625;           // span², for the integer tests of the bracket
+constexpr double tolerance = 1e-4;         // force units: |imbalance| below this is equilibrium
 constexpr double parallelThreshold = 1e-6; // |det| below this: two lines are parallel
 // Trials at most per search. Every reachable cable needs at most 30; past 64
 // halvings a double bracket no longer shrinks, so more trials could only spin.
@@ -75,8 +75,8 @@ void addVectors(TVector A, TVector B, TVector& out);
 double cosineAngle(double p1, double p2, double p3);
 
 struct TCableModel {
-    TOneBased<std::uint8_t, 3> lineLen{{cable::defaultLength, cable::defaultLength,
-                                        cable::defaultLength}};
+    TOneBased<std::uint8_t, 3> lineLen{
+        {cable::defaultLength, cable::defaultLength, cable::defaultLength}};
     TOneBased<TLoadPoint, 2> loadPt;
     // Line 1 from the left support to load 1, line 2 from load 1 to load 2,
     // line 3 from load 2 to the right support.

@@ -43,7 +43,9 @@ QFont cellFont(const QString& name, int cellHeight, bool bold) {
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
 
-TCanvas::~TCanvas() { release(); }
+TCanvas::~TCanvas() {
+    release();
+}
 
 void TCanvas::release() {
     if (painter_.isActive()) {
@@ -105,7 +107,9 @@ void TCanvas::damageSlantedLine(QPointF a, QPointF b, double halfWidth) {
     }
 }
 
-void TCanvas::MoveTo(int x, int y) { settings_.PenPos = QPoint(x, y); }
+void TCanvas::MoveTo(int x, int y) {
+    settings_.PenPos = QPoint(x, y);
+}
 
 void TCanvas::LineTo(int x, int y) {
     const QPoint from = settings_.PenPos;

@@ -11,7 +11,7 @@ const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 const QColor red(255, 0, 0);
 const QColor silver(192, 192, 192);
-const QColor darkGridBlue(0, 0, 192);     // every fifth unit from the supports
+const QColor darkGridBlue(0, 0, 192);       // every fifth unit from the supports
 const QColor mediumGridBlue(128, 128, 255); // whole units
 const QColor lightGridBlue(192, 192, 255);  // half units
 

@@ -11,8 +11,8 @@
 struct TCableModel;
 
 namespace scene {
-constexpr int width = 1081;  // pixels: x from -1 to 26 units
-constexpr int height = 821;  // pixels: y from -0.5 to 20 units
+constexpr int width = 1081; // pixels: x from -1 to 26 units
+constexpr int height = 821; // pixels: y from -0.5 to 20 units
 constexpr int pixelsPerUnit = 40;
 constexpr int leftSupportX = 40; // pixel of the left support, model (0, 0)
 constexpr int supportY = 20;

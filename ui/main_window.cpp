@@ -8,8 +8,8 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -36,9 +36,9 @@ struct TAdjustButton {
     const char* caption;
 };
 constexpr TAdjustButton adjustButtons[] = {
-    {"line1plus", 96, "+"},  {"line1min", 120, "-"}, {"load1plus", 218, "+"},
+    {"line1plus", 96, "+"},  {"line1min", 120, "-"},  {"load1plus", 218, "+"},
     {"load1min", 242, "-"},  {"line2plus", 344, "+"}, {"line2min", 368, "-"},
-    {"load2plus", 464, "+"}, {"load2min", 488, "-"}, {"line3plus", 584, "+"},
+    {"load2plus", 464, "+"}, {"load2min", 488, "-"},  {"line3plus", 584, "+"},
     {"line3min", 608, "-"},
 };
 
@@ -206,7 +206,9 @@ void TForm1::reportOutcome(bool found) {
     }
 }
 
-void TForm1::paintScene() { ::paintScene(*sceneMap, model_); }
+void TForm1::paintScene() {
+    ::paintScene(*sceneMap, model_);
+}
 
 void TForm1::showScene() {
     ::showScene(*sceneMap, PaintBox1->canvas());
@@ -224,7 +226,9 @@ void TForm1::linePlusBtnMouseDown() {
     Timer1->start();
 }
 
-void TForm1::linePlusBtnMouseUp() { Timer1->stop(); }
+void TForm1::linePlusBtnMouseUp() {
+    Timer1->stop();
+}
 
 void TForm1::Timer1Timer() {
     switch (model_.applyStep(btnCode_)) {

@@ -1,7 +1,7 @@
 #include "paint_box.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 TPaintBox::TPaintBox(QSize size, QWidget* parent)
     : QWidget(parent), picture_(size, QImage::Format_RGB32), canvas_(&picture_) {

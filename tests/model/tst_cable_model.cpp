@@ -118,9 +118,11 @@ void TestCableModel::solvedCables() {
         return std::fabs(actual - expected) < 0.0005;
     };
     if (low >= 0) {
-        QVERIFY2(std::fabs(m.angleLow - low) < 5e-7, qPrintable(QString::number(m.angleLow, 'f', 7)));
+        QVERIFY2(std::fabs(m.angleLow - low) < 5e-7,
+                 qPrintable(QString::number(m.angleLow, 'f', 7)));
     }
-    QVERIFY2(std::fabs(m.angleHigh - high) < 5e-7, qPrintable(QString::number(m.angleHigh, 'f', 7)));
+    QVERIFY2(std::fabs(m.angleHigh - high) < 5e-7,
+             qPrintable(QString::number(m.angleHigh, 'f', 7)));
     if (trials >= 0) {
         QCOMPARE(m.trials, trials);
     }
@@ -163,22 +165,22 @@ void TestCableModel::applyStepLimits_data() {
     QTest::newRow("line3plus") << defaults << 9 << QList<int>{12, 12, 13, 1, 1} << length;
     QTest::newRow("line3min") << defaults << 10 << QList<int>{12, 12, 11, 1, 1} << length;
 
-    QTest::newRow("line 1 stops at 24") << QList<int>{24, 12, 12, 1, 1} << 1
-                                        << QList<int>{24, 12, 12, 1, 1} << nothing;
-    QTest::newRow("line 3 stops at 1") << QList<int>{12, 14, 1, 1, 1} << 10
-                                       << QList<int>{12, 14, 1, 1, 1} << nothing;
-    QTest::newRow("sum 50: short line 3 cannot grow") << QList<int>{24, 24, 2, 1, 1} << 9
-                                                      << QList<int>{24, 24, 2, 1, 1} << nothing;
-    QTest::newRow("sum 49: line 3 grows to sum 50") << QList<int>{24, 23, 2, 1, 1} << 9
-                                                    << QList<int>{24, 23, 3, 1, 1} << length;
-    QTest::newRow("sum 26: long line 1 cannot shrink") << QList<int>{24, 1, 1, 1, 1} << 2
-                                                       << QList<int>{24, 1, 1, 1, 1} << nothing;
-    QTest::newRow("sum 27: line 1 shrinks to sum 26") << QList<int>{24, 2, 1, 1, 1} << 2
-                                                      << QList<int>{23, 2, 1, 1, 1} << length;
-    QTest::newRow("weight 1 stops at 25") << QList<int>{12, 12, 12, 25, 1} << 3
-                                          << QList<int>{12, 12, 12, 25, 1} << nothing;
-    QTest::newRow("weight 2 stops at 25") << QList<int>{12, 12, 12, 1, 25} << 7
-                                          << QList<int>{12, 12, 12, 1, 25} << nothing;
+    QTest::newRow("line 1 stops at 24")
+        << QList<int>{24, 12, 12, 1, 1} << 1 << QList<int>{24, 12, 12, 1, 1} << nothing;
+    QTest::newRow("line 3 stops at 1")
+        << QList<int>{12, 14, 1, 1, 1} << 10 << QList<int>{12, 14, 1, 1, 1} << nothing;
+    QTest::newRow("sum 50: short line 3 cannot grow")
+        << QList<int>{24, 24, 2, 1, 1} << 9 << QList<int>{24, 24, 2, 1, 1} << nothing;
+    QTest::newRow("sum 49: line 3 grows to sum 50")
+        << QList<int>{24, 23, 2, 1, 1} << 9 << QList<int>{24, 23, 3, 1, 1} << length;
+    QTest::newRow("sum 26: long line 1 cannot shrink")
+        << QList<int>{24, 1, 1, 1, 1} << 2 << QList<int>{24, 1, 1, 1, 1} << nothing;
+    QTest::newRow("sum 27: line 1 shrinks to sum 26")
+        << QList<int>{24, 2, 1, 1, 1} << 2 << QList<int>{23, 2, 1, 1, 1} << length;
+    QTest::newRow("weight 1 stops at 25")
+        << QList<int>{12, 12, 12, 25, 1} << 3 << QList<int>{12, 12, 12, 25, 1} << nothing;
+    QTest::newRow("weight 2 stops at 25")
+        << QList<int>{12, 12, 12, 1, 25} << 7 << QList<int>{12, 12, 12, 1, 25} << nothing;
     QTest::newRow("weight 2 stops at 1") << defaults << 8 << defaults << nothing;
     QTest::newRow("code 0: no button yet") << defaults << 0 << defaults << nothing;
     QTest::newRow("code 11") << defaults << 11 << defaults << nothing;
@@ -233,14 +235,13 @@ void TestCableModel::splitForceCases_data() {
                           << TVector{2, 0} << TVector{0, 3};
     QTest::newRow("slanted pair") << TVector{1, 1} << TVector{1, -1} << TVector{0, 2} << true
                                   << TVector{1, 1} << TVector{-1, 1};
-    QTest::newRow("parallel: untouched") << TVector{1, 0} << TVector{2, 0} << TVector{0, 1}
-                                         << false << TVector{1, 0} << TVector{2, 0};
+    QTest::newRow("parallel: untouched") << TVector{1, 0} << TVector{2, 0} << TVector{0, 1} << false
+                                         << TVector{1, 0} << TVector{2, 0};
     QTest::newRow("opposite: untouched") << TVector{3, 4} << TVector{-6, -8} << TVector{0, 1}
                                          << false << TVector{3, 4} << TVector{-6, -8};
     // det = 1e-6 exactly is not below the threshold.
-    QTest::newRow("det at threshold splits") << TVector{1, 0} << TVector{0, -1e-6}
-                                             << TVector{1, 0} << true << TVector{1, 0}
-                                             << TVector{0, 0};
+    QTest::newRow("det at threshold splits") << TVector{1, 0} << TVector{0, -1e-6} << TVector{1, 0}
+                                             << true << TVector{1, 0} << TVector{0, 0};
     QTest::newRow("det below threshold: untouched")
         << TVector{1, 0} << TVector{0, -9e-7} << TVector{1, 1} << false << TVector{1, 0}
         << TVector{0, -9e-7};
@@ -337,7 +338,8 @@ void TestCableModel::everyReachableCableBalances() {
                         return;
                     }
                     int worst = worstTrials;
-                    while (m.trials > worst && !worstTrials.compare_exchange_weak(worst, m.trials)) {
+                    while (m.trials > worst &&
+                           !worstTrials.compare_exchange_weak(worst, m.trials)) {
                     }
                     ++solved;
                 }

@@ -21,8 +21,8 @@ void TestFuzzCorpus::corpusKeepsInvariants() {
         QFile file(corpus.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const char* fault = playModelSession(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                             std::size_t(bytes.size()));
+        const char* fault = playModelSession(
+            reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
         QVERIFY2(!fault, qPrintable(name + ": " + fault));
     }
 }

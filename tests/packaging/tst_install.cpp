@@ -63,7 +63,8 @@ private:
 
 void TestInstall::initTestCase() {
     QVERIFY(prefix.isValid());
-    const TRun install = runTool("cmake", {"--install", ZERLINTH_BUILD_DIR, "--prefix", prefix.path()});
+    const TRun install =
+        runTool("cmake", {"--install", ZERLINTH_BUILD_DIR, "--prefix", prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 }
 
@@ -77,11 +78,13 @@ void TestInstall::installTreeIsComplete() {
 }
 
 void TestInstall::validatorsAcceptDesktopFiles() {
-    const TRun desktop =
-        runTool("desktop-file-validate", {prefix.filePath("share/applications/" + appId + ".desktop")});
-    QVERIFY2(desktop.exitCode == 0 && !desktop.output.contains("error:"), qPrintable(desktop.output));
-    const TRun metainfo = runTool("appstreamcli", {"validate", "--no-net",
-                                                   prefix.filePath("share/metainfo/" + appId + ".metainfo.xml")});
+    const TRun desktop = runTool("desktop-file-validate",
+                                 {prefix.filePath("share/applications/" + appId + ".desktop")});
+    QVERIFY2(desktop.exitCode == 0 && !desktop.output.contains("error:"),
+             qPrintable(desktop.output));
+    const TRun metainfo =
+        runTool("appstreamcli", {"validate", "--no-net",
+                                 prefix.filePath("share/metainfo/" + appId + ".metainfo.xml")});
     QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
 }
 
@@ -120,7 +123,8 @@ void TestInstall::installedProgramOpensItsHelp() {
     QTest::qWait(200);
     x.run({"xdotool", "click", "1"});
     const QString expected =
-        QUrl::fromLocalFile(QDir(prefix.path()).canonicalPath() + "/share/zerlinth/help/index.html").toString();
+        QUrl::fromLocalFile(QDir(prefix.path()).canonicalPath() + "/share/zerlinth/help/index.html")
+            .toString();
     QString opened;
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(([&] {
@@ -138,8 +142,9 @@ void TestInstall::installedProgramOpensItsHelp() {
 
 void TestInstall::debianPackageHoldsTheProgram() {
     QTemporaryDir out;
-    const TRun cpack = runTool("cpack", {"-G", "DEB", "-B", out.path(), "--config",
-                                         QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
+    const TRun cpack = runTool("cpack",
+                               {"-G", "DEB", "-B", out.path(), "--config",
+                                QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
                                ZERLINTH_BUILD_DIR);
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
     const QStringList debs = QDir(out.path()).entryList({"zerlinth_*.deb"}, QDir::Files);
@@ -149,7 +154,8 @@ void TestInstall::debianPackageHoldsTheProgram() {
     const TRun contents = runTool("dpkg-deb", {"-c", deb});
     QCOMPARE(contents.exitCode, 0);
     for (const QString& file : installedFiles) {
-        QVERIFY2(contents.output.contains("./usr/" + file), qPrintable(file + " is not in the package"));
+        QVERIFY2(contents.output.contains("./usr/" + file),
+                 qPrintable(file + " is not in the package"));
     }
     const TRun depends = runTool("dpkg-deb", {"-f", deb, "Depends"});
     for (const char* package : {"libqt6widgets6", "libqt6gui6", "fonts-liberation2", "xdg-utils"}) {

@@ -134,8 +134,8 @@ void TestCanvas::fillRectAndRectangle() {
 
     // Outline inside the box, two pixels wide; inside filled with the brush.
     QCOMPARE(paintedBounds(image.copy(9, 9, 31, 31)).translated(9, 9), QRect(10, 10, 20, 25));
-    for (const QPoint p : {QPoint(10, 10), QPoint(11, 20), QPoint(29, 34), QPoint(28, 33),
-                           QPoint(20, 11)}) {
+    for (const QPoint p :
+         {QPoint(10, 10), QPoint(11, 20), QPoint(29, 34), QPoint(28, 33), QPoint(20, 11)}) {
         QVERIFY2(image.pixel(p) == black, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
     }
     QCOMPARE(image.pixel(12, 12), red);
@@ -193,9 +193,11 @@ void TestCanvas::textCellTopLeftAndHeight() {
     const QRect ink = paintedBounds(image);
     QVERIFY(width > 0);
     // The ink lies within the cell whose top left is (10, 20).
-    QVERIFY2(QRect(10, 20, width + 1, cell).contains(ink),
-             qPrintable(QString("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width())
-                            .arg(ink.height())));
+    QVERIFY2(QRect(10, 20, width + 1, cell).contains(ink), qPrintable(QString("ink %1,%2 %3x%4")
+                                                                          .arg(ink.x())
+                                                                          .arg(ink.y())
+                                                                          .arg(ink.width())
+                                                                          .arg(ink.height())));
     QVERIFY(ink.left() <= 12);
     QVERIFY(ink.top() <= 20 + height / 3); // capitals start near the top of the cell
 }

@@ -131,7 +131,8 @@ void TestScene::pixels() {
     paintScene(map, m);
     QCOMPARE(map.image.format(), QImage::Format_RGB32);
     const QRgb got = map.image.pixel(pixel);
-    QVERIFY2(got == colour.rgb(), qPrintable(describe(got) + " expected " + describe(colour.rgb())));
+    QVERIFY2(got == colour.rgb(),
+             qPrintable(describe(got) + " expected " + describe(colour.rgb())));
 }
 
 void TestScene::gridAloneDarkAtSupportLine() {
@@ -184,7 +185,8 @@ void TestScene::gridNumbers() {
     // Row numbers right-aligned against x = 38: "20" at the bottom left.
     const QRect twenty = darkBox(map.image, QRect(10, 800, 28, 21));
     QVERIFY(!twenty.isEmpty());
-    QVERIFY2(twenty.right() >= 34 && twenty.right() <= 37, qPrintable(QString::number(twenty.right())));
+    QVERIFY2(twenty.right() >= 34 && twenty.right() <= 37,
+             qPrintable(QString::number(twenty.right())));
     QVERIFY(twenty.top() >= 807);
     // "1" right-aligned, 13 pixels above its unit line at y = 60.
     const QRect one = darkBox(map.image, QRect(10, 44, 28, 15));
@@ -224,7 +226,8 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
     const QPoint p1 = scenePixel(m.loadPt[1].x, m.loadPt[1].y);
     const double xAtBottom = 40 + (p1.x() - 40) * (820.0 - 20) / (p1.y() - 20);
     const QRect ink = darkBox(map.image, QRect(int(xAtBottom) - 3, 818, 7, 3));
-    QVERIFY2(!ink.isEmpty(), qPrintable(QString("no cable near x = %1 at the bottom").arg(xAtBottom)));
+    QVERIFY2(!ink.isEmpty(),
+             qPrintable(QString("no cable near x = %1 at the bottom").arg(xAtBottom)));
     // Load 2, near the right support, is drawn in full.
     const QPoint p2 = scenePixel(m.loadPt[2].x, m.loadPt[2].y);
     QCOMPARE(map.image.pixel(p2.x() - 15, p2.y() + 65), qRgb(192, 192, 192));
@@ -254,10 +257,16 @@ void TestScene::redrawMatchesFirstDrawing() {
         }
         TSceneMap fresh;
         paintScene(fresh, m);
-        const QString what =
-            QString("round %1: %2,%3,%4 / %5,%6").arg(round).arg(l[0]).arg(l[1]).arg(l[2]).arg(w1).arg(w2);
+        const QString what = QString("round %1: %2,%3,%4 / %5,%6")
+                                 .arg(round)
+                                 .arg(l[0])
+                                 .arg(l[1])
+                                 .arg(l[2])
+                                 .arg(w1)
+                                 .arg(w2);
         QVERIFY2(reused.image == fresh.image, qPrintable(what));
-        QVERIFY2(reused.canvas.settings().PenPos == fresh.canvas.settings().PenPos, qPrintable(what));
+        QVERIFY2(reused.canvas.settings().PenPos == fresh.canvas.settings().PenPos,
+                 qPrintable(what));
         QVERIFY(reused.canvas.settings().Font.Style == TFontStyle::fsBold);
         if (round % 3 != 0) {
             QVERIFY2(screen == fresh.image, qPrintable(what));

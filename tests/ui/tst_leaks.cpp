@@ -89,13 +89,13 @@ void TestLeaks::hold(const TButton& b, double seconds) {
 }
 
 void TestLeaks::lesson() {
-    click(line1plus, 15);       // to the limit of 24 and beyond
+    click(line1plus, 15); // to the limit of 24 and beyond
     click(line1min, 30);
-    hold(load1plus, 3.0);       // nine steps of the repeat
+    hold(load1plus, 3.0); // nine steps of the repeat
     click(dataBtn, 1);
     click(load2plus, 30);
     click(dataBtn, 3);
-    click(line2plus, 20, "3");  // the right button steps too
+    click(line2plus, 20, "3"); // the right button steps too
     click(load1min, 12);
     click(line3min, 30);
     click(resetBtn, 2);
@@ -123,7 +123,8 @@ void TestLeaks::memoryStaysFlat() {
     lesson();
     QTest::qWait(1000);
     const long afterLesson = residentKiB(program.processId());
-    qInfo("resident memory: %ld KiB after start-up, %ld KiB after the lesson", atStart, afterLesson);
+    qInfo("resident memory: %ld KiB after start-up, %ld KiB after the lesson", atStart,
+          afterLesson);
     closeProgram(20000);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(atStart > 0);
@@ -167,7 +168,9 @@ void TestLeaks::nothingLostAtExit() {
             continue;
         }
         QStringList record{lines[i]};
-        for (int j = i + 1; j < lines.size() && lines[j].contains(QRegularExpression(R"(==\d+==\s+(at|by) )")); ++j) {
+        for (int j = i + 1;
+             j < lines.size() && lines[j].contains(QRegularExpression(R"(==\d+==\s+(at|by) )"));
+             ++j) {
             record << lines[j];
         }
         if (record.join('\n').contains(ours)) {

@@ -35,7 +35,9 @@ QImage withReadout(const QImage& scene, const QStringList& values) {
     return image;
 }
 
-void clickData(TForm1& form) { QTest::mouseClick(A::dataBtn(form), Qt::LeftButton); }
+void clickData(TForm1& form) {
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+}
 
 QImage shownScene(TForm1& form) {
     A::paintBox(form)->canvas().release();
@@ -84,7 +86,7 @@ void TestMainWindow::startsWithTheDefaultCable() {
     const QImage shown = shownScene(form);
     QVERIFY(shown == A::sceneMap(form));
     for (const int x : {300, 780}) {
-        QCOMPARE(shown.pixel(x, 424), qRgb(0, 0, 0));   // hanger
+        QCOMPARE(shown.pixel(x, 424), qRgb(0, 0, 0)); // hanger
         QCOMPARE(shown.pixel(x, 482), qRgb(0, 0, 0));
         QCOMPARE(shown.pixel(x - 15, 530), qRgb(192, 192, 192)); // block
     }
@@ -100,18 +102,25 @@ void TestMainWindow::framesAndBarsOnTheWindow() {
         int x, y;
         QRgb colour;
     } expected[] = {
-        {6, 62, black},     {500, 62, black},    {500, 63, black},    {6, 500, black},
-        {7, 500, black},    {1090, 62, black},   {1089, 63, black},   {6, 886, darkRed},
-        {500, 886, darkRed}, {500, 885, darkRed}, {1090, 500, darkRed}, {1089, 500, darkRed},
-        {1090, 886, darkRed}, {5, 500, face},    {500, 61, face},     {1091, 500, face},
-        {500, 887, face},   {8, 64, qRgb(192, 192, 255)}, // the scene's corner inside the frame
-        {46, 49, black},    {96, 48, black},     {145, 50, black},    {96, 51, face},
-        {96, 47, face},     {294, 49, black},    {534, 49, black},    {633, 49, black},
-        {660, 49, face},    {200, 49, face},
+        {6, 62, black},       {500, 62, black},
+        {500, 63, black},     {6, 500, black},
+        {7, 500, black},      {1090, 62, black},
+        {1089, 63, black},    {6, 886, darkRed},
+        {500, 886, darkRed},  {500, 885, darkRed},
+        {1090, 500, darkRed}, {1089, 500, darkRed},
+        {1090, 886, darkRed}, {5, 500, face},
+        {500, 61, face},      {1091, 500, face},
+        {500, 887, face},     {8, 64, qRgb(192, 192, 255)}, // the scene's corner inside the frame
+        {46, 49, black},      {96, 48, black},
+        {145, 50, black},     {96, 51, face},
+        {96, 47, face},       {294, 49, black},
+        {534, 49, black},     {633, 49, black},
+        {660, 49, face},      {200, 49, face},
     };
     for (const auto& e : expected) {
         QVERIFY2(w.pixel(e.x, e.y) == e.colour,
-                 qPrintable(QString("pixel %1,%2 is %3").arg(e.x).arg(e.y).arg(w.pixel(e.x, e.y), 0, 16)));
+                 qPrintable(
+                     QString("pixel %1,%2 is %3").arg(e.x).arg(e.y).arg(w.pixel(e.x, e.y), 0, 16)));
     }
 }
 
@@ -127,7 +136,8 @@ void TestMainWindow::layout_data() {
     const QColor text(0, 0, 0);
     auto control = [&](const char* name, QRect r, const char* caption, int cell, bool bold,
                        QColor colour = QColor(0, 0, 0), int tag = -1) {
-        QTest::newRow(name) << QString(name) << r << QString(caption) << cell << bold << colour << tag;
+        QTest::newRow(name) << QString(name) << r << QString(caption) << cell << bold << colour
+                            << tag;
     };
     control("PaintBox1", {8, 64, 1081, 821}, "", 13, false);
     control("msglabel", {8, 896, 1081, 25}, "OK", 16, false);

@@ -91,9 +91,9 @@ void TestProgramX11::showsTheDefaultCableAndCloses() {
     model.resetModel();
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT(blocksAt(shot = screenshot(), model), 10000);
-    QCOMPARE(shot.pixel(client.topLeft() + QPoint(6, 62)), qRgb(0, 0, 0));        // frame
+    QCOMPARE(shot.pixel(client.topLeft() + QPoint(6, 62)), qRgb(0, 0, 0)); // frame
     QCOMPARE(shot.pixel(client.topLeft() + QPoint(1090, 886)), qRgb(96, 0, 0));
-    QCOMPARE(shot.pixel(client.topLeft() + QPoint(96, 49)), qRgb(0, 0, 0));       // bar
+    QCOMPARE(shot.pixel(client.topLeft() + QPoint(96, 49)), qRgb(0, 0, 0)); // bar
     close();
 }
 

@@ -34,8 +34,8 @@ private:
 
 namespace {
 
-const char* const adjustNames[] = {"line1plus", "line1min", "load1plus", "load1min", "line2plus",
-                                   "line2min",  "load2plus", "load2min", "line3plus", "line3min"};
+const char* const adjustNames[] = {"line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
+                                   "line2min",  "load2plus", "load2min",  "line3plus", "line3min"};
 const Qt::MouseButton mouseButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 const QStringList statuses{"OK", "error: limits exceeded", "no valid data"};
 
@@ -83,14 +83,18 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
             const struct {
                 QPoint at;
                 QRgb colour;
-            } probes[] = {{p + QPoint(0, 30), qRgb(0, 0, 0)}, {p + QPoint(-1, 45), qRgb(0, 0, 0)},
+            } probes[] = {{p + QPoint(0, 30), qRgb(0, 0, 0)},
+                          {p + QPoint(-1, 45), qRgb(0, 0, 0)},
                           {p + QPoint(-15, 65), qRgb(192, 192, 192)},
                           {p + QPoint(-20, 90), qRgb(0, 0, 0)}};
             for (const auto& probe : probes) {
                 const bool covered = i == 1 && load2Drawing.contains(probe.at);
-                if (shown.rect().contains(probe.at) && !covered && shown.pixel(probe.at) != probe.colour) {
+                if (shown.rect().contains(probe.at) && !covered &&
+                    shown.pixel(probe.at) != probe.colour) {
                     return QString("load %1 drawn elsewhere: pixel %2,%3")
-                        .arg(i).arg(probe.at.x()).arg(probe.at.y());
+                        .arg(i)
+                        .arg(probe.at.x())
+                        .arg(probe.at.y());
                 }
             }
         }
@@ -138,15 +142,18 @@ void TestSession::randomLesson() {
                 // Let go, over the button or anywhere in the window: the
                 // held button gets the release either way.
                 QWidget* button = widget(held);
-                const QPoint at = kind < 80 ? button->rect().center()
-                                            : button->mapFrom(&form, QPoint(random.bounded(form.width()),
-                                                                            random.bounded(form.height())));
+                const QPoint at =
+                    kind < 80 ? button->rect().center()
+                              : button->mapFrom(&form, QPoint(random.bounded(form.width()),
+                                                              random.bounded(form.height())));
                 what = QString("release %1 at %2,%3").arg(held).arg(at.x()).arg(at.y());
                 QTest::mouseRelease(button, heldWith, {}, at);
                 held = nullptr;
                 if (timer->isActive()) {
                     QFAIL(qPrintable(QString("seed %1 event %2 (%3): repeat still running")
-                                         .arg(seed).arg(event).arg(what)));
+                                         .arg(seed)
+                                         .arg(event)
+                                         .arg(what)));
                 }
             }
         } else if (kind < 70) {
@@ -174,7 +181,10 @@ void TestSession::randomLesson() {
             what = QString("right click %1").arg(name);
             QTest::mouseClick(widget(name), Qt::RightButton);
             if (A::values(form) != valuesBefore) {
-                QFAIL(qPrintable(QString("seed %1 event %2: %3 changed the cable").arg(seed).arg(event).arg(what)));
+                QFAIL(qPrintable(QString("seed %1 event %2: %3 changed the cable")
+                                     .arg(seed)
+                                     .arg(event)
+                                     .arg(what)));
             }
         }
         const bool fresh = searched && A::status(form) == "OK" && A::dataBtn(form)->Tag() == 0;
@@ -187,7 +197,8 @@ void TestSession::randomLesson() {
             }
         }
         if (!problem.isEmpty()) {
-            QFAIL(qPrintable(QString("seed %1 event %2 (%3): %4").arg(seed).arg(event).arg(what).arg(problem)));
+            QFAIL(qPrintable(
+                QString("seed %1 event %2 (%3): %4").arg(seed).arg(event).arg(what).arg(problem)));
         }
     }
     if (held) {
