@@ -106,15 +106,8 @@ void TestInstall::installedProgramOpensItsHelp() {
     env.insert("PATH", opener.path() + ":" + env.value("PATH"));
 
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(prefix.filePath("bin/zerlinth"), {});
-    QVERIFY(program.waitForStarted());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty() ||
-                                 program.state() == QProcess::NotRunning,
-                             15000);
-    QVERIFY2(!window.isEmpty(), "the installed program ended before showing its window");
+    const QString window = x.launch(program, {prefix.filePath("bin/zerlinth")}, 15000, env);
+    QVERIFY2(!window.isEmpty(), "the installed program showed no window");
     const QRect client = x.geometry(window);
     QCOMPARE(client.size(), QSize(1109, 941));
 
@@ -134,8 +127,7 @@ void TestInstall::installedProgramOpensItsHelp() {
                               })(),
                               expected, 5000);
 
-    x.run({"xdotool", "windowfocus", "--sync", window});
-    x.run({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
+    x.requestClose(window);
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitCode(), 0);
 }

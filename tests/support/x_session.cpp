@@ -92,3 +92,29 @@ QRect TXSession::geometry(const QString& window) const {
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
                  field("Height"));
 }
+
+QString TXSession::launch(QProcess& program, const QStringList& command, int timeoutMs,
+                          const QProcessEnvironment& env) const {
+    program.setProcessEnvironment(env.isEmpty() ? env_ : env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(command.first(), command.mid(1));
+    if (!program.waitForStarted()) {
+        return {};
+    }
+    QElapsedTimer waited;
+    waited.start();
+    QString window;
+    while ((window = findWindow("^Zerlinth$")).isEmpty()) {
+        if (waited.elapsed() > timeoutMs || program.state() == QProcess::NotRunning) {
+            return {};
+        }
+        // Keeps the program's output flowing while it starts.
+        program.waitForFinished(200);
+    }
+    return window;
+}
+
+void TXSession::requestClose(const QString& window) const {
+    run({"xdotool", "windowfocus", "--sync", window});
+    run({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
+}

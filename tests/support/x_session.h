@@ -33,6 +33,14 @@ public:
     QString findWindow(const QString& namePattern) const;
     QRect geometry(const QString& window) const;
 
+    // Starts the command on this display (with env, when given, instead of
+    // environment()) and waits for its window named "Zerlinth". Returns the
+    // window, or nothing when the program ended or timeoutMs passed first.
+    QString launch(QProcess& program, const QStringList& command, int timeoutMs,
+                   const QProcessEnvironment& env = {}) const;
+    // Asks the program to close its window, as its user would with Ctrl+Q.
+    void requestClose(const QString& window) const;
+
 private:
     QProcess xvfb_;
     QTemporaryDir runtimeDir_;

@@ -56,21 +56,9 @@ private:
 };
 
 bool TestLeaks::startProgram(const QStringList& wrapper, int timeoutMs) {
-    program.setProcessEnvironment(x.environment());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList command = wrapper;
-    command << ZERLINTH_PROGRAM;
-    program.start(command.first(), command.mid(1));
-    if (!program.waitForStarted()) {
+    window = x.launch(program, wrapper + QStringList{ZERLINTH_PROGRAM}, timeoutMs);
+    if (window.isEmpty()) {
         return false;
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while ((window = x.findWindow("^Zerlinth$")).isEmpty()) {
-        if (waited.elapsed() > timeoutMs || program.state() == QProcess::NotRunning) {
-            return false;
-        }
-        QTest::qWait(200);
     }
     origin = x.geometry(window).topLeft();
     return true;
@@ -107,8 +95,7 @@ void TestLeaks::lesson() {
 }
 
 void TestLeaks::closeProgram(int timeoutMs) {
-    x.run({"xdotool", "windowfocus", "--sync", window});
-    x.run({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
+    x.requestClose(window);
     QVERIFY(program.waitForFinished(timeoutMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }

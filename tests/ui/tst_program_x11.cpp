@@ -41,14 +41,8 @@ private:
 };
 
 void TestProgramX11::init() {
-    program.setProcessEnvironment(x.environment());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(ZERLINTH_PROGRAM, {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = x.findWindow("^Zerlinth$")).isEmpty() ||
-                                 program.state() == QProcess::NotRunning,
-                             15000);
-    QVERIFY2(!window.isEmpty(), "the program ended before showing its window");
+    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000);
+    QVERIFY2(!window.isEmpty(), "the program showed no window");
     client = x.geometry(window);
 }
 
@@ -74,8 +68,7 @@ bool TestProgramX11::blocksAt(const QImage& shot, const TCableModel& model) cons
 }
 
 void TestProgramX11::close() {
-    run({"xdotool", "windowfocus", "--sync", window});
-    run({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
+    x.requestClose(window);
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
