@@ -12,8 +12,5 @@ if [[ ! -x $program ]]; then
     echo "zerlinth: the window is not built yet" >&2
     exit 1
 fi
-if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-    echo "zerlinth: no display to open the window on (set DISPLAY, or start it under xvfb-run)" >&2
-    exit 1
-fi
+# Without a display the program says so in one line and ends.
 exec "$program"
