@@ -7,20 +7,7 @@
 namespace {
 
 const char* checkCable(const TCableModel& m) {
-    for (std::size_t i = 1; i <= 3; ++i) {
-        if (m.lineLen[i] < cable::minLength || m.lineLen[i] > cable::maxLength) {
-            return "a line length left 1..24";
-        }
-    }
-    if (m.totalLength() < cable::minTotalLength || m.totalLength() > cable::maxTotalLength) {
-        return "the total length left 26..50";
-    }
-    for (std::size_t i = 1; i <= 2; ++i) {
-        if (m.loadPt[i].weight < cable::minWeight || m.loadPt[i].weight > cable::maxWeight) {
-            return "a weight left 1..25";
-        }
-    }
-    return nullptr;
+    return m.reachable() ? nullptr : "a length or weight left what the buttons allow";
 }
 
 const char* checkSolved(const TCableModel& m, bool found) {
@@ -30,8 +17,8 @@ const char* checkSolved(const TCableModel& m, bool found) {
     if (!found || !m.validData) {
         return "a reachable cable was not solved";
     }
-    if (m.trials > 30) {
-        return "a search needed more than 30 trials";
+    if (m.trials > cable::reachableTrials) {
+        return "a search needed more trials than any reachable cable";
     }
     if (!(m.angleLow < m.angleHigh)) {
         return "the bracket is empty";
@@ -60,22 +47,19 @@ const char* playModelSession(const std::uint8_t* data, std::size_t size) {
         } else {
             const double low = m.angleLow;
             const double high = m.angleHigh;
-            switch (m.applyStep(code)) {
-            case TStepResult::length:
-                found = m.setLimits();
-                break;
-            case TStepResult::load:
-                found = m.solve();
-                if (m.angleLow != low || m.angleHigh != high) {
-                    return "a weight step moved the bracket";
-                }
-                break;
-            case TStepResult::nothing:
-                searched = false;
-                if (code >= 1 && code <= 10 && m.angleLow != low) {
-                    return "a refused step changed the cable";
-                }
-                break;
+            const TCableModel before = m;
+            const TStepOutcome outcome = m.adjust(code);
+            found = outcome.found;
+            searched = outcome.changed != TStepResult::nothing;
+            const bool bracketMoved = m.angleLow != low || m.angleHigh != high;
+            if (outcome.changed == TStepResult::load && bracketMoved) {
+                return "a weight step moved the bracket";
+            }
+            const bool same = m.lineLen.items == before.lineLen.items &&
+                              m.loadPt[1].weight == before.loadPt[1].weight &&
+                              m.loadPt[2].weight == before.loadPt[2].weight;
+            if (!searched && (bracketMoved || !same)) {
+                return "a refused step changed the cable";
             }
         }
         if (const char* fault = checkCable(m)) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Plays a byte string on a fresh cable as the window would: each byte is an
-// adjust button's code (bytes from 0xF0 up press reset), followed by
-// setLimits after a length change and solve after a weight change. Returns
+// adjust button's code (bytes from 0xF0 up press reset), with the search
+// the model's adjust() runs after it. Returns
 // nullptr when every invariant held throughout, otherwise what broke.
 const char* playModelSession(const std::uint8_t* data, std::size_t size);

@@ -37,29 +37,43 @@ double cosineAngle(double p1, double p2, double p3) {
 }
 
 TStepResult TCableModel::applyStep(std::uint8_t code) {
-    if (code < 1 || code > 10) {
-        return TStepResult::nothing;
-    }
-    // Codes come in pairs, plus then minus: line 1, load 1, line 2, load 2, line 3.
-    const int pair = (code - 1) / 2;
-    const bool up = (code % 2) == 1;
-    if (pair % 2 == 1) {
-        std::uint8_t& weight = loadPt[static_cast<std::size_t>(pair / 2 + 1)].weight;
+    const TAdjustment step = cable::adjustmentOf(code);
+    const bool up = step.delta > 0;
+    if (step.quantity == TStepResult::load) {
+        std::uint8_t& weight = loadPt[step.index].weight;
         if (up ? weight >= cable::maxWeight : weight <= cable::minWeight) {
             return TStepResult::nothing;
         }
-        weight = static_cast<std::uint8_t>(up ? weight + 1 : weight - 1);
+        weight = static_cast<std::uint8_t>(weight + step.delta);
         return TStepResult::load;
     }
-    const int sum = totalLength();
-    std::uint8_t& len = lineLen[static_cast<std::size_t>(pair / 2 + 1)];
-    const bool blocked = up ? (len >= cable::maxLength || sum >= cable::maxTotalLength)
-                            : (len <= cable::minLength || sum <= cable::minTotalLength);
-    if (blocked) {
-        return TStepResult::nothing;
+    if (step.quantity == TStepResult::length) {
+        const int sum = totalLength();
+        std::uint8_t& len = lineLen[step.index];
+        const bool blocked = up ? (len >= cable::maxLength || sum >= cable::maxTotalLength)
+                                : (len <= cable::minLength || sum <= cable::minTotalLength);
+        if (blocked) {
+            return TStepResult::nothing;
+        }
+        len = static_cast<std::uint8_t>(len + step.delta);
+        return TStepResult::length;
     }
-    len = static_cast<std::uint8_t>(up ? len + 1 : len - 1);
-    return TStepResult::length;
+    return TStepResult::nothing;
+}
+
+TStepOutcome TCableModel::adjust(std::uint8_t code) {
+    TStepOutcome outcome{applyStep(code), false};
+    switch (outcome.changed) {
+    case TStepResult::length:
+        outcome.found = setLimits();
+        break;
+    case TStepResult::load:
+        outcome.found = solve();
+        break;
+    case TStepResult::nothing:
+        break;
+    }
+    return outcome;
 }
 
 void TCableModel::placeLines(double a) {

@@ -20,8 +20,10 @@ constexpr double span = 25.0;              // units between the two supports
 constexpr int spanSquared = 625;           // span², for the integer tests of the bracket
 constexpr double tolerance = 1e-4;         // force units: |imbalance| below this is equilibrium
 constexpr double parallelThreshold = 1e-6; // |det| below this: two lines are parallel
-// Trials at most per search. Every reachable cable needs at most 30; past 64
-// halvings a double bracket no longer shrinks, so more trials could only spin.
+// Every cable the adjust buttons can reach is found within this many trials.
+constexpr int reachableTrials = 30;
+// Trials at most per search: past 64 halvings a double bracket no longer
+// shrinks, so more trials could only spin.
 constexpr int maxTrials = 64;
 
 constexpr std::uint8_t minLength = 1;
@@ -33,6 +35,15 @@ constexpr int maxTotalLength = 50;
 
 constexpr std::uint8_t defaultLength = 12;
 constexpr std::uint8_t defaultWeight = 1;
+
+// True when the lengths and weights are ones the adjust buttons allow.
+constexpr bool reachable(int l1, int l2, int l3, int w1, int w2) {
+    const auto length = [](int l) { return l >= minLength && l <= maxLength; };
+    const auto weight = [](int w) { return w >= minWeight && w <= maxWeight; };
+    const int sum = l1 + l2 + l3;
+    return length(l1) && length(l2) && length(l3) && sum >= minTotalLength &&
+           sum <= maxTotalLength && weight(w1) && weight(w2);
+}
 
 } // namespace cable
 
@@ -65,6 +76,40 @@ template <typename T, std::size_t N> struct TOneBased {
 // What one adjustment step changed.
 enum class TStepResult { nothing, length, load };
 
+// The step of one adjust button: which length or weight it changes, and by how much.
+struct TAdjustment {
+    TStepResult quantity = TStepResult::nothing;
+    std::size_t index = 0; // line 1..3, or load 1..2
+    int delta = 0;         // +1 or -1
+};
+
+namespace cable {
+// The step of each button code (its Tag); code 0 is no button.
+constexpr std::array<TAdjustment, 11> adjustments{{
+    {},
+    {TStepResult::length, 1, +1}, // line1plus
+    {TStepResult::length, 1, -1}, // line1min
+    {TStepResult::load, 1, +1},   // load1plus
+    {TStepResult::load, 1, -1},   // load1min
+    {TStepResult::length, 2, +1}, // line2plus
+    {TStepResult::length, 2, -1}, // line2min
+    {TStepResult::load, 2, +1},   // load2plus
+    {TStepResult::load, 2, -1},   // load2min
+    {TStepResult::length, 3, +1}, // line3plus
+    {TStepResult::length, 3, -1}, // line3min
+}};
+// The step of a code; codes above 10 are no button either.
+constexpr TAdjustment adjustmentOf(std::uint8_t code) {
+    return code < adjustments.size() ? adjustments[code] : TAdjustment{};
+}
+} // namespace cable
+
+// What a press of an adjust button did to the cable.
+struct TStepOutcome {
+    TStepResult changed = TStepResult::nothing;
+    bool found = false; // the search after the change found the equilibrium
+};
+
 // Finds f and g with f·A + g·B = C and rescales A and B to f·A and g·B.
 // Returns false, leaving A and B untouched, when A and B are (nearly) parallel.
 bool splitForce(TVector& A, TVector& B, TVector C);
@@ -91,6 +136,9 @@ struct TCableModel {
 
     // Applies the step of an adjust button's code (1..10); other codes do nothing.
     TStepResult applyStep(std::uint8_t code);
+    // applyStep, then the search it calls for: setLimits after a length
+    // changed, solve after a weight changed, none when nothing changed.
+    TStepOutcome adjust(std::uint8_t code);
 
     // Places the cable with line 1 at angle a; line 3 always ends at the right support.
     void placeLines(double a);
@@ -106,4 +154,8 @@ struct TCableModel {
     bool resetModel();
 
     int totalLength() const { return lineLen[1] + lineLen[2] + lineLen[3]; }
+    bool reachable() const {
+        return cable::reachable(lineLen[1], lineLen[2], lineLen[3], loadPt[1].weight,
+                                loadPt[2].weight);
+    }
 };

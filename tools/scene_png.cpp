@@ -24,11 +24,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 5; ++i) {
             v[i] = std::atoi(argv[i + 2]);
         }
-        const bool lengthsOk = v[0] >= 1 && v[0] <= 24 && v[1] >= 1 && v[1] <= 24 && v[2] >= 1 &&
-                               v[2] <= 24 && v[0] + v[1] + v[2] >= 26 && v[0] + v[1] + v[2] <= 50;
-        const bool weightsOk = v[3] >= 1 && v[3] <= 25 && v[4] >= 1 && v[4] <= 25;
-        if (!lengthsOk || !weightsOk) {
-            std::fprintf(stderr, "scene_png: lengths 1..24 with sum 26..50, weights 1..25\n");
+        if (!cable::reachable(v[0], v[1], v[2], v[3], v[4])) {
+            std::fprintf(stderr, "scene_png: lengths %d..%d with sum %d..%d, weights %d..%d\n",
+                         cable::minLength, cable::maxLength, cable::minTotalLength,
+                         cable::maxTotalLength, cable::minWeight, cable::maxWeight);
             return 2;
         }
         for (std::size_t i = 1; i <= 3; ++i) {

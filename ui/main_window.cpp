@@ -231,21 +231,11 @@ void TForm1::linePlusBtnMouseUp() {
 }
 
 void TForm1::Timer1Timer() {
-    switch (model_.applyStep(btnCode_)) {
-    case TStepResult::length: {
-        const bool found = model_.setLimits();
+    // At a limit nothing is searched, redrawn or shown.
+    const TStepOutcome outcome = model_.adjust(btnCode_);
+    if (outcome.changed != TStepResult::nothing) {
         showValues();
-        reportOutcome(found);
-        break;
-    }
-    case TStepResult::load: {
-        const bool found = model_.solve();
-        showValues();
-        reportOutcome(found);
-        break;
-    }
-    case TStepResult::nothing:
-        break;
+        reportOutcome(outcome.found);
     }
     // Setting the interval of a running timer restarts its countdown.
     if (Timer1->interval() > ui::repeatFastestInterval) {

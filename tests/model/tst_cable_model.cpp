@@ -70,7 +70,9 @@ private slots:
     void solvedCables();
     void applyStepLimits_data();
     void applyStepLimits();
-    void weightStepKeepsBracket();
+    void adjustSearchesAfterAChange();
+    void reachableCables_data();
+    void reachableCables();
     void splitForceCases_data();
     void splitForceCases();
     void cosineAngleCases_data();
@@ -200,27 +202,56 @@ void TestCableModel::applyStepLimits() {
     QCOMPARE(now, after);
 }
 
-void TestCableModel::weightStepKeepsBracket() {
+// adjust() searches after every change, with the bracket recomputed for a
+// length only, and does nothing when the step did nothing.
+void TestCableModel::adjustSearchesAfterAChange() {
     TCableModel m;
     QVERIFY(m.resetModel());
     const double low = m.angleLow, high = m.angleHigh;
     for (int i = 0; i < 24; ++i) {
-        QCOMPARE(m.applyStep(7), TStepResult::load);
-        QVERIFY(m.solve());
+        const double y2 = m.loadPt[2].y;
+        const TStepOutcome outcome = m.adjust(7);
+        QCOMPARE(outcome.changed, TStepResult::load);
+        QVERIFY(outcome.found);
+        QVERIFY(m.loadPt[2].y > y2); // solved again, a heavier load 2 hangs lower
     }
     QCOMPARE(m.loadPt[2].weight, std::uint8_t(25));
-    QCOMPARE(m.applyStep(7), TStepResult::nothing);
+    m.trials = -1;
+    QCOMPARE(m.adjust(7).changed, TStepResult::nothing);
+    QCOMPARE(m.trials, -1); // no search
     QCOMPARE(m.angleLow, low);
     QCOMPARE(m.angleHigh, high);
 
     // Twelve presses of line1plus reach 24; the thirteenth does nothing.
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(m.applyStep(1), TStepResult::length);
-        QVERIFY(m.setLimits());
+        const double before = m.angleLow;
+        const TStepOutcome outcome = m.adjust(1);
+        QCOMPARE(outcome.changed, TStepResult::length);
+        QVERIFY(outcome.found);
+        QVERIFY(m.angleLow != before);
     }
     QCOMPARE(m.lineLen[1], std::uint8_t(24));
-    QCOMPARE(m.applyStep(1), TStepResult::nothing);
-    QVERIFY(m.angleLow != low);
+    QCOMPARE(m.adjust(1).changed, TStepResult::nothing);
+}
+
+void TestCableModel::reachableCables_data() {
+    QTest::addColumn<QList<int>>("config");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("defaults") << QList<int>{12, 12, 12, 1, 1} << true;
+    QTest::newRow("sum 26") << QList<int>{24, 1, 1, 1, 1} << true;
+    QTest::newRow("sum 25: taut") << QList<int>{23, 1, 1, 1, 1} << false;
+    QTest::newRow("sum 50") << QList<int>{24, 24, 2, 25, 25} << true;
+    QTest::newRow("sum 51") << QList<int>{24, 24, 3, 1, 1} << false;
+    QTest::newRow("length 25") << QList<int>{25, 12, 12, 1, 1} << false;
+    QTest::newRow("length 0") << QList<int>{0, 24, 12, 1, 1} << false;
+    QTest::newRow("weight 26") << QList<int>{12, 12, 12, 26, 1} << false;
+    QTest::newRow("weight 0") << QList<int>{12, 12, 12, 1, 0} << false;
+}
+
+void TestCableModel::reachableCables() {
+    QFETCH(QList<int>, config);
+    QFETCH(bool, reachable);
+    QCOMPARE(cable::reachable(config[0], config[1], config[2], config[3], config[4]), reachable);
 }
 
 void TestCableModel::splitForceCases_data() {
@@ -293,8 +324,8 @@ void TestCableModel::cosineAngleCases() {
 }
 
 // Every cable the buttons can reach: each length 1..24 with the sum 26..50,
-// each weight 1..25. Each must be found within 30 trials and be at rest by
-// the statics of its joints.
+// each weight 1..25. Each must be found within the trials the model promises
+// and be at rest by the statics of its joints.
 void TestCableModel::everyReachableCableBalances() {
     struct TLengths {
         int l1, l2, l3;
@@ -303,8 +334,7 @@ void TestCableModel::everyReachableCableBalances() {
     for (int l1 = 1; l1 <= 24; ++l1) {
         for (int l2 = 1; l2 <= 24; ++l2) {
             for (int l3 = 1; l3 <= 24; ++l3) {
-                const int sum = l1 + l2 + l3;
-                if (sum >= cable::minTotalLength && sum <= cable::maxTotalLength) {
+                if (cable::reachable(l1, l2, l3, 1, 1)) {
                     lengths.push_back({l1, l2, l3});
                 }
             }
@@ -325,7 +355,7 @@ void TestCableModel::everyReachableCableBalances() {
                     TCableModel m = cableWith(l.l1, l.l2, l.l3, w1, w2);
                     const bool found = m.setLimits();
                     std::string fault = found ? equilibriumFault(m, 1e-3) : "not found; ";
-                    if (found && m.trials > 30) {
+                    if (found && m.trials > cable::reachableTrials) {
                         fault += "needed " + std::to_string(m.trials) + " trials; ";
                     }
                     if (!fault.empty()) {

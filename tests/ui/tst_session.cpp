@@ -48,18 +48,8 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
     if (A::values(form) != model) {
         return "value boxes " + A::values(form).join(',') + " but model " + model.join(',');
     }
-    for (std::size_t i = 1; i <= 3; ++i) {
-        if (m.lineLen[i] < 1 || m.lineLen[i] > 24) {
-            return QString("line %1 is %2").arg(i).arg(m.lineLen[i]);
-        }
-    }
-    if (m.totalLength() < 26 || m.totalLength() > 50) {
-        return QString("total length %1").arg(m.totalLength());
-    }
-    for (std::size_t i = 1; i <= 2; ++i) {
-        if (m.loadPt[i].weight < 1 || m.loadPt[i].weight > 25) {
-            return QString("weight %1 is %2").arg(i).arg(m.loadPt[i].weight);
-        }
+    if (!m.reachable()) {
+        return "a length or weight out of range: " + model.join(',');
     }
     const QString status = A::status(form);
     if (!statuses.contains(status) && status != statusBefore) {
