@@ -7,7 +7,8 @@ QString formatFloat(double value, const QLocale& locale) {
     if (std::fabs(value) < 0.0005) {
         value = 0.0;
     }
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', 3);
+    // Digits 0-9 and "-" in every locale; only the decimal separator is the user's.
+    QString text = QString::number(value, 'f', 3);
+    text.replace(u'.', locale.decimalPoint());
+    return text;
 }

@@ -13,6 +13,13 @@ namespace {
 
 const QStringList defaultReadout{"6.500", "10.087", "18.500", "10.087", "1.190", "0.644", "1.190"};
 
+// The default readout as the locale writes it: the same digits, its own separator.
+QStringList readoutIn(const QLocale& locale) {
+    QStringList values = defaultReadout;
+    values.replaceInStrings(".", locale.decimalPoint());
+    return values;
+}
+
 // The scene with the readout written over it at its rows and columns.
 QImage withReadout(const QImage& scene, const QStringList& values) {
     QImage image = scene.copy();
@@ -58,7 +65,9 @@ private slots:
     void layout_data();
     void layout();
     void readoutShowsAndHides();
-    void readoutInCommaLocale();
+    void readoutInLocale_data();
+    void readoutInLocale();
+    void readoutInTheSystemLocale();
     void failedSearchKeepsPictureAndRefusesReadout();
     void failedSearchLeavesShownReadout();
     void repaintKeepsReadout();
@@ -229,14 +238,33 @@ void TestMainWindow::readoutShowsAndHides() {
     QVERIFY(shownScene(form) == scene);
 }
 
-void TestMainWindow::readoutInCommaLocale() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+void TestMainWindow::readoutInLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German: comma") << "de_DE";
+    QTest::newRow("Arabic: digits 0-9, Arabic separator") << "ar_EG";
+    QTest::newRow("Persian: digits 0-9, Persian separator") << "fa_IR";
+    QTest::newRow("Bengali: digits 0-9") << "bn_BD";
+}
+
+void TestMainWindow::readoutInLocale() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
     TForm1 form;
     clickData(form);
-    QStringList comma = defaultReadout;
-    comma.replaceInStrings(".", ",");
-    QCOMPARE(comma.first(), QString("6,500"));
-    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), comma));
+    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutIn(QLocale(locale))));
+    if (locale == "de_DE") {
+        QCOMPARE(readoutIn(QLocale(locale)).first(), QString("6,500"));
+    }
+}
+
+// The locale of the environment the test runs in: ctest also runs this under
+// Arabic and Persian locales.
+void TestMainWindow::readoutInTheSystemLocale() {
+    qInfo("system locale %s, decimal separator %s", qPrintable(QLocale::system().name()),
+          qPrintable(QLocale::system().decimalPoint()));
+    TForm1 form;
+    clickData(form);
+    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutIn(QLocale::system())));
 }
 
 void TestMainWindow::failedSearchKeepsPictureAndRefusesReadout() {

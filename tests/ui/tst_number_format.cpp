@@ -32,6 +32,17 @@ void TestNumberFormat::format_data() {
     QTest::newRow("comma locale") << 6.5 << german << "6,500";
     QTest::newRow("comma locale, no grouping") << 12345.5 << german << "12345,500";
     QTest::newRow("comma locale, negative") << -0.125 << german << "-0,125";
+    // Locales with digits of their own still read 0-9, with their own separator.
+    const QString momayyez = QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint();
+    QTest::newRow("Arabic") << 10.08746 << QLocale(QLocale::Arabic, QLocale::Egypt)
+                            << "10" + momayyez + "087";
+    QTest::newRow("Arabic, negative") << -2.5 << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                      << "-2" + momayyez + "500";
+    QTest::newRow("Persian") << 6.5 << QLocale(QLocale::Persian, QLocale::Iran)
+                             << "6" + QLocale(QLocale::Persian, QLocale::Iran).decimalPoint() + "500";
+    QTest::newRow("Bengali") << 1.19 << QLocale(QLocale::Bengali, QLocale::Bangladesh) << "1.190";
+    QTest::newRow("Nepali") << 0.644 << QLocale(QLocale::Nepali, QLocale::Nepal) << "0.644";
+    QTest::newRow("Burmese") << 18.5 << QLocale(QLocale::Burmese, QLocale::Myanmar) << "18.500";
 }
 
 void TestNumberFormat::format() {
