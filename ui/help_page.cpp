@@ -2,9 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 QUrl helpPageUrl() {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    return QUrl::fromLocalFile(
-        QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/zerlinth/help/index.html"))));
+    const QString page = QStringLiteral("zerlinth/help/index.html");
+    QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, page);
+    const QString candidates[] = {
+        QStringLiteral(ZERLINTH_INSTALL_DATADIR "/") + page,
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/" + page),
+    };
+    for (const QString& candidate : candidates) {
+        if (path.isEmpty() && QFileInfo(candidate).isFile()) {
+            path = candidate;
+        }
+    }
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::cleanPath(path));
 }

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
-// The help page shipped with the program: share/zerlinth/help/index.html
-// beside the folder of the executable, the same in the build tree and in an
-// installed tree.
+// The help page shipped with the program, zerlinth/help/index.html, looked
+// up as desktop programs look up their data: in the XDG data folders
+// (XDG_DATA_HOME, then XDG_DATA_DIRS), then under the install prefix the
+// program was built for, then in share/ beside the executable's folder (the
+// build tree, or an installed tree that was moved). Empty when there is none.
 QUrl helpPageUrl();

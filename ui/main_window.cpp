@@ -272,8 +272,11 @@ void TForm1::resetBtnClick() {
 }
 
 void TForm1::helpBtnClick() {
-    // Whatever the desktop makes of it, nothing is shown here.
-    QDesktopServices::openUrl(helpPageUrl());
+    // Whatever the desktop makes of it, nothing is shown here; without a
+    // page there is nothing to hand over.
+    if (const QUrl page = helpPageUrl(); !page.isEmpty()) {
+        QDesktopServices::openUrl(page);
+    }
 }
 
 // The numbers behind the picture, in the lower right of the scene area.

@@ -104,6 +104,10 @@ void TestInstall::installedProgramOpensItsHelp() {
     }
     QProcessEnvironment env = x.environment();
     env.insert("PATH", opener.path() + ":" + env.value("PATH"));
+    // The page is found where the desktop looks for data, as after a real install.
+    QTemporaryDir dataHome;
+    env.insert("XDG_DATA_HOME", dataHome.path());
+    env.insert("XDG_DATA_DIRS", prefix.filePath("share"));
 
     QProcess program;
     const QString window = x.launch(program, {prefix.filePath("bin/zerlinth")}, 15000, env);

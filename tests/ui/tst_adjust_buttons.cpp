@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -55,6 +56,7 @@ private slots:
     void helpHandsOverItsPage();
     void helpWithoutHandlerShowsNothing();
     void helpPageIsSelfContained();
+    void helpPageFoundWhereDesktopsLook();
 };
 
 void TestAdjustButtons::clickStepsExactlyOnce_data() {
@@ -261,6 +263,34 @@ void TestAdjustButtons::helpPageIsSelfContained() {
         QVERIFY2(ids.contains(target.mid(1)), qPrintable("broken link " + target));
     }
     QVERIFY(!html.contains("url(", Qt::CaseInsensitive));
+}
+
+// The XDG data folders come first, the user's own before the system's; with
+// none holding the page, the one beside the program is used.
+void TestAdjustButtons::helpPageFoundWhereDesktopsLook() {
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+    QTemporaryDir home, system, empty;
+    for (const QTemporaryDir* dir : {&home, &system}) {
+        QVERIFY(QDir(dir->path()).mkpath("zerlinth/help"));
+        QFile page(dir->filePath("zerlinth/help/index.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
+    const auto lookUp = [](const QString& dataHome, const QString& dataDirs) {
+        qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dataDirs.toLocal8Bit());
+        return helpPageUrl();
+    };
+    const QUrl inHome = lookUp(home.path(), system.path());
+    const QUrl inSystem = lookUp(empty.path(), empty.path() + ':' + system.path());
+    const QUrl beside = lookUp(empty.path(), empty.path());
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+
+    QCOMPARE(inHome, QUrl::fromLocalFile(home.filePath("zerlinth/help/index.html")));
+    QCOMPARE(inSystem, QUrl::fromLocalFile(system.filePath("zerlinth/help/index.html")));
+    QVERIFY2(beside.toLocalFile().endsWith("/share/zerlinth/help/index.html") &&
+                 QFile::exists(beside.toLocalFile()),
+             qPrintable(beside.toString()));
 }
 
 QTEST_MAIN(TestAdjustButtons)
