@@ -1,3 +1,4 @@
+#include "display_guard.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -7,16 +8,17 @@
 #include <malloc.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "zerlinth: no display to open the window on\n");
+    if (const char* missing = TDisplayGuard::missingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing);
         return 1;
     }
     // Picture buffers (3.5 MB each) come and go as the readout is shown and
     // hidden; from 1 MB up, memory goes straight back to the system when freed
     // instead of staying with the allocator.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    TDisplayGuard guard;
     QApplication app(argc, argv);
+    guard.release();
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.Zerlinth"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.Zerlinth")));

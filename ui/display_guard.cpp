@@ -1,0 +1,112 @@
+#include "display_guard.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+struct THeldMessage {
+    QtMsgType type;
+    QString category;
+    QString file;
+    int line;
+    QString function;
+    QString text;
+};
+
+QList<THeldMessage> held;
+QtMessageHandler previous = nullptr;
+bool guarding = false;
+
+QString environment(const char* name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QString heldText() {
+    QStringList lines;
+    for (const THeldMessage& m : held) {
+        lines << m.text;
+    }
+    return lines.join(u'\n');
+}
+
+// One line: which window system was tried, where, why it failed, and what to do.
+QString explainFailure(const QString& fatal) {
+    const QString messages = heldText() + u'\n' + fatal;
+    const QString platform =
+        QRegularExpression(QStringLiteral("platform plugin \"([^\"]*)\"")).match(messages).captured(1);
+    if (messages.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+        return QStringLiteral("cannot open a window: Qt has no window system \"%1\" here "
+                              "(QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb")
+            .arg(platform);
+    }
+    if (platform == QLatin1String("xcb") || messages.contains(QLatin1String("qt.qpa.xcb"))) {
+        return QStringLiteral("cannot open a window: no X server answers on display \"%1\" "
+                              "(DISPLAY); start Zerlinth from a desktop session, or set DISPLAY "
+                              "to a running X server")
+            .arg(environment("DISPLAY"));
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        const QString display = environment("WAYLAND_DISPLAY");
+        return QStringLiteral("cannot open a window: no Wayland compositor answers on \"%1\" "
+                              "(WAYLAND_DISPLAY); start Zerlinth from a desktop session, or set "
+                              "QT_QPA_PLATFORM=xcb to use an X server")
+            .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+    }
+    const QString reason = held.isEmpty() ? fatal.section(u'\n', 0, 0) : held.last().text;
+    return QStringLiteral("cannot open a window with the window system \"%1\": %2")
+        .arg(platform, reason.simplified());
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt would abort next; end here instead, with the one line.
+        std::fprintf(stderr, "zerlinth: %s\n", qPrintable(explainFailure(text)));
+        std::_Exit(1);
+    }
+    held.append({type, QString::fromLatin1(context.category), QString::fromLatin1(context.file),
+                 context.line, QString::fromLatin1(context.function), text});
+}
+
+} // namespace
+
+TDisplayGuard::TDisplayGuard() {
+    held.clear();
+    previous = qInstallMessageHandler(holdMessage);
+    guarding = true;
+}
+
+TDisplayGuard::~TDisplayGuard() {
+    release();
+}
+
+void TDisplayGuard::release() {
+    if (!guarding) {
+        return;
+    }
+    guarding = false;
+    qInstallMessageHandler(previous);
+    const QList<THeldMessage> messages = std::exchange(held, {});
+    for (const THeldMessage& m : messages) {
+        const QByteArray category = m.category.toLatin1(), file = m.file.toLatin1(),
+                         function = m.function.toLatin1();
+        const QMessageLogContext context(file.constData(), m.line, function.constData(),
+                                         category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+}
+
+const char* TDisplayGuard::missingDisplay() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return "zerlinth: no display to open the window on; start Zerlinth from a desktop session, "
+               "or set DISPLAY to a running X server";
+    }
+    return nullptr;
+}

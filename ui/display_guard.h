@@ -1,0 +1,20 @@
+#pragma once
+
+// Keeps Qt's start-up from aborting the program when there is no usable
+// display. While it lives, Qt's messages are held back; should Qt give up on
+// every window system it tried, the program ends with status 1 and one line
+// on stderr saying what was tried and what to do. Once the application is
+// made, release() hands the held messages on to the usual output.
+class TDisplayGuard {
+public:
+    TDisplayGuard();
+    ~TDisplayGuard();
+    TDisplayGuard(const TDisplayGuard&) = delete;
+    TDisplayGuard& operator=(const TDisplayGuard&) = delete;
+
+    void release();
+
+    // Without any display named in the environment there is nothing to
+    // try: the line to print, or nullptr when there is one.
+    static const char* missingDisplay();
+};
