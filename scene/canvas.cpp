@@ -53,6 +53,43 @@ void TCanvas::release() {
     }
 }
 
+void TCanvas::note(TCanvasOp::TKind kind, const QRect& box, const QString& text,
+                   const QImage& picture) {
+    noted_.push_back({kind, settings_, box, text, picture});
+}
+
+std::vector<TCanvasOp> TCanvas::takeNoted() {
+    return std::exchange(noted_, {});
+}
+
+void TCanvas::play(const std::vector<TCanvasOp>& ops) {
+    using K = TCanvasOp::TKind;
+    for (const TCanvasOp& op : ops) {
+        restore(op.settings);
+        const QRect& b = op.box;
+        switch (op.kind) {
+        case K::lineTo:
+            LineTo(b.left(), b.top());
+            break;
+        case K::fillRect:
+            FillRect({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()});
+            break;
+        case K::rectangle:
+            Rectangle({b.left(), b.top(), b.left() + b.width(), b.top() + b.height()});
+            break;
+        case K::ellipse:
+            Ellipse(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+            break;
+        case K::textOut:
+            TextOut(b.left(), b.top(), op.text);
+            break;
+        case K::draw:
+            Draw(b.left(), b.top(), op.picture);
+            break;
+        }
+    }
+}
+
 QPainter& TCanvas::painter() {
     if (!painter_.isActive()) {
         painter_.begin(device_);
@@ -62,7 +99,9 @@ QPainter& TCanvas::painter() {
 
 void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
     if (width > 0 && height > 0) {
-        painter().fillRect(left, top, width, height, color);
+        if (device_) {
+            painter().fillRect(left, top, width, height, color);
+        }
         damage(QRect(left, top, width, height));
     }
 }
@@ -112,6 +151,9 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
+    if (!device_) {
+        note(TCanvasOp::TKind::lineTo, QRect(x, y, 0, 0));
+    }
     const QPoint from = settings_.PenPos;
     const QPoint to(x, y);
     settings_.PenPos = to;
@@ -139,14 +181,16 @@ void TCanvas::LineTo(int x, int y) {
     } else {
         // Slanted wide lines (the cable) are smoothed; their square ends
         // overlap at a joint, so consecutive lines meet without a notch.
-        QPainter& p = painter();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(pen.Color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         const double centre = (w % 2) * 0.5;
         const QPointF a(from.x() + centre, from.y() + centre);
         const QPointF b(to.x() + centre, to.y() + centre);
-        p.drawLine(a, b);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        if (device_) {
+            QPainter& p = painter();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(pen.Color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawLine(a, b);
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
         damageSlantedLine(a, b, w / 2.0);
     }
 }
@@ -189,12 +233,20 @@ void TCanvas::FillRect(const TRect& r) {
     if (settings_.Brush.Style == TBrushStyle::bsClear) {
         return;
     }
+    if (!device_) {
+        note(TCanvasOp::TKind::fillRect, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    }
     fill(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, settings_.Brush.Color);
 }
 
 void TCanvas::Rectangle(const TRect& r) {
     const int width = r.Right - r.Left;
     const int height = r.Bottom - r.Top;
+    if (!device_) {
+        note(TCanvasOp::TKind::rectangle, QRect(r.Left, r.Top, width, height));
+        damage(QRect(r.Left, r.Top, width, height));
+        return;
+    }
     if (width <= 0 || height <= 0) {
         return;
     }
@@ -209,6 +261,11 @@ void TCanvas::Rectangle(const TRect& r) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    damage(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+    if (!device_) {
+        note(TCanvasOp::TKind::ellipse, QRect(x1, y1, x2 - x1, y2 - y1));
+        return;
+    }
     QPainter& p = painter();
     p.setPen(QPen(settings_.Pen.Color, settings_.Pen.Width < 1 ? 1 : settings_.Pen.Width));
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
@@ -217,7 +274,6 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         p.setBrush(Qt::NoBrush);
     }
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    damage(QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }
 
 void TCanvas::applyFont() {
@@ -231,15 +287,20 @@ void TCanvas::applyFont() {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
+    if (!device_) {
+        note(TCanvasOp::TKind::textOut, QRect(x, y, 0, 0), text);
+    }
     applyFont();
     const QFontMetrics metrics(appliedFont_);
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
         fill(x, y, metrics.horizontalAdvance(text), metrics.height(), settings_.Brush.Color);
     }
-    QPainter& p = painter();
-    p.setFont(appliedFont_);
-    p.setPen(settings_.Font.Color);
-    p.drawText(QPoint(x, y + metrics.ascent()), text);
+    if (device_) {
+        QPainter& p = painter();
+        p.setFont(appliedFont_);
+        p.setPen(settings_.Font.Color);
+        p.drawText(QPoint(x, y + metrics.ascent()), text);
+    }
     // Glyphs may reach a little past their advance.
     damage(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()));
     settings_.PenPos = QPoint(x + metrics.horizontalAdvance(text), y);
@@ -252,14 +313,9 @@ int TCanvas::TextWidth(const QString& text) {
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
     damage(QRect(QPoint(x, y), picture.size()));
-    // A picture that covers a whole image of its own format is shared with
-    // it, copied only when either is drawn on again.
-    if (x == 0 && y == 0 && !painter_.isActive() && device_->devType() == QInternal::Image) {
-        QImage& image = *static_cast<QImage*>(device_);
-        if (image.size() == picture.size() && image.format() == picture.format()) {
-            image = picture;
-            return;
-        }
+    if (!device_) {
+        note(TCanvasOp::TKind::draw, QRect(x, y, 0, 0), {}, picture);
+        return;
     }
     painter().drawImage(QPoint(x, y), picture);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -9,7 +10,6 @@
 
 #include <vector>
 
-class QImage;
 class QPaintDevice;
 
 // The drawing surface of the scene and the window: pen, brush and font
@@ -60,12 +60,25 @@ struct TCanvasSettings {
     QPoint PenPos;
 };
 
+// One drawing operation as a canvas without a device notes it, with the
+// settings it found, so that it can be played onto another canvas later.
+struct TCanvasOp {
+    enum class TKind { lineTo, fillRect, rectangle, ellipse, textOut, draw };
+    TKind kind = TKind::lineTo;
+    TCanvasSettings settings;
+    QRect box; // the end point of a line or the top left of a text or picture, else the rectangle
+    QString text;
+    QImage picture;
+};
+
 // The Qt font whose character cell (ascent + descent) is cellHeight pixels,
 // or as near to it as whole pixel sizes allow. Looked up once per font.
 QFont cellFont(const QString& name, int cellHeight, bool bold = false);
 
 class TCanvas {
 public:
+    // Draws on the device; without one, it only notes what it is asked to
+    // draw (takeNoted), and TextWidth still measures.
     explicit TCanvas(QPaintDevice* device);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -97,6 +110,11 @@ public:
     void recordDamage();
     std::vector<QRect> takeDamage();
 
+    // The operations a canvas without a device noted since the last call.
+    std::vector<TCanvasOp> takeNoted();
+    // Draws noted operations on this canvas, each with its own settings.
+    void play(const std::vector<TCanvasOp>& ops);
+
 private:
     QPainter& painter();
     void fill(int left, int top, int width, int height, const QColor& color);
@@ -104,6 +122,8 @@ private:
     void applyFont();
     void damage(const QRect& rect);
     void damageSlantedLine(QPointF a, QPointF b, double halfWidth);
+    void note(TCanvasOp::TKind kind, const QRect& box, const QString& text = {},
+              const QImage& picture = {});
 
     QPaintDevice* device_;
     QPainter painter_;
@@ -113,4 +133,5 @@ private:
     bool fontApplied_ = false;
     bool recording_ = false;
     std::vector<QRect> damage_;
+    std::vector<TCanvasOp> noted_;
 };

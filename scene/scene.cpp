@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -34,10 +35,20 @@ QPoint scenePixel(double x, double y) {
                   static_cast<int>(std::rint(scene::pixelsPerUnit * y)) + scene::supportY);
 }
 
-TSceneMap::TSceneMap(int width, int height)
-    : image(width, height, QImage::Format_RGB32), canvas(&image) {
-    image.fill(white);
+namespace {
+scene::TPictureSource pictureSource = scene::defaultPictureSource;
 }
+
+QImage scene::defaultPictureSource(QSize size) {
+    // A null image, not an exception, when the memory cannot be had.
+    return QImage(size, QImage::Format_RGB32);
+}
+
+scene::TPictureSource scene::setPictureSource(TPictureSource source) {
+    return std::exchange(pictureSource, source);
+}
+
+TSceneMap::TSceneMap(QSize size) : canvas(&image), size_(size) {}
 
 void drawGrid(TCanvas& c, int W, int H) {
     c.Brush().Color = white;
@@ -140,11 +151,11 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
-// Copies the backdrop back into the given areas of the picture.
-void restoreAreas(QImage& image, const QImage& backdrop, const std::vector<QRect>& areas) {
+// Copies the given areas of one picture into another of the same size.
+void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas) {
     const QRect bounds = image.rect();
     uchar* dst = image.bits();
-    const uchar* src = backdrop.constBits();
+    const uchar* src = from.constBits();
     const qsizetype stride = image.bytesPerLine();
     for (const QRect& area : areas) {
         const QRect r = area.intersected(bounds);
@@ -161,36 +172,50 @@ void restoreAreas(QImage& image, const QImage& backdrop, const std::vector<QRect
 
 } // namespace
 
-void paintScene(TSceneMap& sceneMap, const TCableModel& model) {
+bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     TCanvas& c = sceneMap.canvas;
     QImage& image = sceneMap.image;
     c.release();
     if (!sceneMap.backdrop_) {
-        drawGrid(c, image.width(), image.height());
-        drawSupports(c, image.width());
-        c.release();
-        sceneMap.backdrop_ = TSceneMap::TBackdrop{image.copy(), c.settings()};
-        sceneMap.damage_.clear();
-    } else {
-        const TSceneMap::TBackdrop& backdrop = *sceneMap.backdrop_;
-        if (!image.isDetached()) {
-            std::swap(image, sceneMap.spare_);
-            std::swap(sceneMap.damage_, sceneMap.spareDamage_);
-            if (image.isNull()) {
-                image = backdrop.image.copy();
-                sceneMap.damage_.clear();
-            }
+        // The first drawing: the backdrop, then the picture as a copy of it.
+        // Nothing is changed until both pictures could be had.
+        QImage backdrop = pictureSource(sceneMap.size_);
+        QImage picture = image.isNull() ? pictureSource(sceneMap.size_) : image;
+        if (backdrop.isNull() || picture.isNull()) {
+            return false;
         }
-        restoreAreas(image, backdrop.image, sceneMap.damage_);
-        c.restore(backdrop.settings);
+        TCanvas b(&backdrop);
+        b.restore(c.settings());
+        drawGrid(b, backdrop.width(), backdrop.height());
+        drawSupports(b, backdrop.width());
+        b.release();
+        const QRect all(QPoint(0, 0), sceneMap.size_);
+        copyAreas(picture, backdrop, {all});
+        image = picture;
+        sceneMap.backdrop_ = TSceneMap::TBackdrop{backdrop, b.settings()};
+        sceneMap.unshown_ = all;
+    } else {
+        copyAreas(image, sceneMap.backdrop_->image, sceneMap.damage_);
+        for (const QRect& area : sceneMap.damage_) {
+            sceneMap.unshown_ += area;
+        }
     }
+    c.restore(sceneMap.backdrop_->settings);
     c.recordDamage();
     drawCable(c, model);
     drawLoads(c, model);
     sceneMap.damage_ = c.takeDamage();
+    for (const QRect& area : sceneMap.damage_) {
+        sceneMap.unshown_ += area;
+    }
     c.release();
+    return true;
 }
 
-void showScene(const TSceneMap& sceneMap, TCanvas& target) {
-    target.Draw(0, 0, sceneMap.image);
+void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
+    if (sceneMap.image.isNull()) {
+        return;
+    }
+    screen.showPicture(sceneMap.image, sceneMap.unshown_.intersected(sceneMap.image.rect()));
+    sceneMap.unshown_ = QRegion();
 }

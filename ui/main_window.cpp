@@ -6,13 +6,18 @@
 #include "scene.h"
 #include "speed_button.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +26,7 @@ const QString limitsText = QStringLiteral("error: limits exceeded");
 const QString noDataText = QStringLiteral("no valid data");
 const QString showDataText = QStringLiteral("show data");
 const QString hideDataText = QStringLiteral("hide data");
+const QString noMemoryText = QStringLiteral("error: out of memory");
 
 const QColor windowText(0, 0, 0);
 const QColor frameDarkRed(96, 0, 0);
@@ -103,9 +109,11 @@ TForm1::TForm1(QWidget* parent)
         TSpeedButton* button =
             makeButton(this, adjust.name, QRect(adjust.left, valueBoxTop, 23, valueBoxHeight),
                        QLatin1String(adjust.caption), adjustFont, windowText);
+        adjustButtons_[static_cast<std::size_t>(code - 1)] = button;
         button->setTag(code++);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
+        connect(button, &TSpeedButton::mouseLost, this, &TForm1::linePlusBtnMouseUp);
     }
 
     dataBtn = makeButton(this, "dataBtn", QRect(768, 20, 97, 33), showDataText,
@@ -128,28 +136,89 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::repeatTick);
 
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 
-    // Centred on the screen's free area.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-
+    placeOnScreen(); // once more when the frame is known
     FormCreate();
 }
 
 TForm1::~TForm1() = default; // frees sceneMap
 
 void TForm1::FormCreate() {
-    sceneMap = std::make_unique<TSceneMap>(PaintBox1->width(), PaintBox1->height());
+    sceneMap = std::make_unique<TSceneMap>(PaintBox1->size());
     reportOutcome(model_.resetModel());
     showValues();
-    paintScene();
+    if (paintScene()) {
+        showScene();
+    }
+}
+
+void TForm1::placeOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize whole = size().grownBy(frame);
+    // The frame's top left, never above or left of the free area.
+    const int left = area.x() + std::max(0, (area.width() - whole.width()) / 2);
+    const int top = area.y() + std::max(0, (area.height() - whole.height()) / 2);
+    move(left, top);
+}
+
+bool TForm1::event(QEvent* event) {
+    // The window system's requests to draw arrive at the native window.
+    if (event->type() == QEvent::WinIdChange && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+    return QWidget::event(event);
+}
+
+// The window system asks for (part of) the window to be drawn again: it was
+// uncovered, restored or shown again. Our own redraws never come this way.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Expose || watched != windowHandle()) {
+        return false;
+    }
+    if (!windowHandle()->isExposed()) {
+        stopRepeat(); // unmapped: the release of a held button would not reach us
+        return false;
+    }
+    if (!framePlaced_) {
+        framePlaced_ = true;
+        placeOnScreen();
+    }
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+    QT_WARNING_POP
+    if (exposed.intersects(PaintBox1->geometry())) {
+        PaintBox1Paint();
+    }
+    return false;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
+        (event->type() == QEvent::ActivationChange && !isActiveWindow())) {
+        stopRepeat();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    stopRepeat();
+    QWidget::hideEvent(event);
+}
+
+// The scene area must be drawn again: the picture covers any readout.
+void TForm1::PaintBox1Paint() {
     showScene();
+    resetDataBtn();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -196,38 +265,70 @@ void TForm1::resetDataBtn() {
 // After every search the window starts: a found cable is drawn; otherwise
 // the picture, the scene area and the readout button stay as they were.
 void TForm1::reportOutcome(bool found) {
-    if (found) {
-        paintScene();
+    if (!found) {
+        msglabel->setText(limitsText);
+    } else if (paintScene()) {
         showScene();
         msglabel->setText(okText);
         resetDataBtn();
-    } else {
-        msglabel->setText(limitsText);
     }
 }
 
-void TForm1::paintScene() {
-    ::paintScene(*sceneMap, model_);
+// False, with the status saying so, when there was no memory for the
+// picture: the last picture stays, and the next step tries again.
+bool TForm1::paintScene() {
+    if (::paintScene(*sceneMap, model_)) {
+        return true;
+    }
+    msglabel->setText(noMemoryText);
+    return false;
 }
 
 void TForm1::showScene() {
-    ::showScene(*sceneMap, PaintBox1->canvas());
-    PaintBox1->update();
+    ::showScene(*sceneMap, *PaintBox1);
+}
+
+TSpeedButton* TForm1::adjustButton(std::uint8_t code) const {
+    return code >= 1 && code <= adjustButtons_.size() ? adjustButtons_[code - 1u] : nullptr;
 }
 
 void TForm1::linePlusBtnMouseDown() {
     const auto* button = qobject_cast<const TSpeedButton*>(sender());
-    if (!button) {
-        return;
+    if (button) {
+        startRepeat(static_cast<std::uint8_t>(button->Tag() & 0xff));
     }
-    btnCode_ = static_cast<std::uint8_t>(button->Tag() & 0xff);
+}
+
+void TForm1::linePlusBtnMouseUp() {
+    Timer1->stop();
+}
+
+void TForm1::startRepeat(std::uint8_t code) {
+    btnCode_ = code;
     Timer1->setInterval(ui::repeatFirstInterval);
     Timer1Timer(); // a single click always makes exactly one step
     Timer1->start();
 }
 
-void TForm1::linePlusBtnMouseUp() {
+// The held button will not be told of its release: the repeat ends here.
+void TForm1::stopRepeat() {
+    if (!Timer1->isActive()) {
+        return;
+    }
     Timer1->stop();
+    if (TSpeedButton* held = adjustButton(btnCode_)) {
+        held->dropPress();
+    }
+}
+
+void TForm1::repeatTick() {
+    // Another widget or a popup that took the mouse gets the release instead.
+    const QWidget* grabber = QWidget::mouseGrabber();
+    if (QApplication::activePopupWidget() || (grabber && grabber != adjustButton(btnCode_))) {
+        stopRepeat();
+        return;
+    }
+    Timer1Timer();
 }
 
 void TForm1::Timer1Timer() {
@@ -267,8 +368,9 @@ void TForm1::dataBtnClick() {
 void TForm1::resetBtnClick() {
     reportOutcome(model_.resetModel());
     showValues();
-    paintScene();
-    showScene();
+    if (paintScene()) {
+        showScene();
+    }
 }
 
 void TForm1::helpBtnClick() {
@@ -308,6 +410,5 @@ void TForm1::showData() {
     for (std::size_t i = 1; i <= 3; ++i) {
         row(QStringLiteral("line") + QString::number(i), QStringLiteral("F= "), model_.force[i]);
     }
-    c.release();
-    PaintBox1->update();
+    PaintBox1->presentCanvas();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -39,12 +40,17 @@ public slots:
     void linePlusBtnMouseDown();
     void linePlusBtnMouseUp();
     void Timer1Timer();
+    void PaintBox1Paint();
     void dataBtnClick();
     void resetBtnClick();
     void helpBtnClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class TFormTestAccess; // lets the tests reach the window's parts
@@ -53,14 +59,25 @@ private:
     void showValues();
     void resetDataBtn();
     void reportOutcome(bool found);
-    void paintScene();
+    bool paintScene();
     void showScene();
     void showData();
+
+    // The auto-repeat of the adjust button with this code: one step now,
+    // then more while it is held, until stopRepeat().
+    void startRepeat(std::uint8_t code);
+    void stopRepeat();
+    void repeatTick();
+    TSpeedButton* adjustButton(std::uint8_t code) const;
+    // Centres the window, frame and all, in the free area of its screen.
+    void placeOnScreen();
 
     TCableModel model_;
     std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
+    bool framePlaced_ = false; // centred again once the frame was known
 
+    std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10
     QLabel* line1label = nullptr;
     QLabel* load1label = nullptr;
     QLabel* line2label = nullptr;

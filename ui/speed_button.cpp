@@ -40,6 +40,34 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void TSpeedButton::dropPress() {
+    if (isDown()) {
+        held_ = Qt::NoButton;
+        update();
+    }
+}
+
+void TSpeedButton::losePress() {
+    if (isDown()) {
+        dropPress();
+        emit mouseLost();
+    }
+}
+
+void TSpeedButton::hideEvent(QHideEvent* event) {
+    losePress();
+    QWidget::hideEvent(event);
+}
+
+void TSpeedButton::changeEvent(QEvent* event) {
+    const bool lost = (event->type() == QEvent::EnabledChange && !isEnabled()) ||
+                      (event->type() == QEvent::ActivationChange && !isActiveWindow());
+    if (lost) {
+        losePress();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TSpeedButton::enterEvent(QEnterEvent* event) {
     hovered_ = true;
     update();

@@ -4,6 +4,7 @@
 
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "image_screen.h"
 #include "scene.h"
 
 #include <QImage>
@@ -53,7 +54,8 @@ private slots:
     void mappingRoundsHalfToEven();
     void loadBelowPictureIsClippedNotMoved();
     void redrawMatchesFirstDrawing();
-    void showSceneCoversReadout();
+    void showSceneHandsOverWhatChanged();
+    void noMemoryKeepsThePicture();
 };
 
 void TestScene::pixels_data() {
@@ -233,30 +235,30 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
     QCOMPARE(map.image.pixel(p2.x() - 15, p2.y() + 65), qRgb(192, 192, 192));
 }
 
-// A redraw puts back only what the last cable covered, in one of two
-// buffers; whatever came before, the picture must be exactly what a first
-// drawing of the same cable gives.
+// A redraw puts back only what the last cable covered, and the screen is
+// handed only what changed; whatever came before, the picture and the screen
+// must be exactly what a first drawing of the same cable gives.
 void TestScene::redrawMatchesFirstDrawing() {
     QRandomGenerator random(20261222);
     TSceneMap reused;
-    QImage screen(scene::width, scene::height, QImage::Format_RGB32);
-    TCanvas target(&screen);
+    TImageScreen screen;
     for (int round = 0; round < 120; ++round) {
         int l[3];
         do {
             for (int& v : l) {
                 v = random.bounded(1, 25);
             }
-        } while (l[0] + l[1] + l[2] < 26 || l[0] + l[1] + l[2] > 50);
+        } while (!cable::reachable(l[0], l[1], l[2], 1, 1));
         const int w1 = random.bounded(1, 26), w2 = random.bounded(1, 26);
         const TCableModel m = solved(l[0], l[1], l[2], w1, w2);
 
-        paintScene(reused, m);
-        if (round % 3 != 0) {
-            showScene(reused, target); // shared with the screen: next time, the other buffer
+        QVERIFY(paintScene(reused, m));
+        const bool shown = round % 3 != 0; // now and then two drawings come between shows
+        if (shown) {
+            showScene(reused, screen);
         }
         TSceneMap fresh;
-        paintScene(fresh, m);
+        QVERIFY(paintScene(fresh, m));
         const QString what = QString("round %1: %2,%3,%4 / %5,%6")
                                  .arg(round)
                                  .arg(l[0])
@@ -268,29 +270,62 @@ void TestScene::redrawMatchesFirstDrawing() {
         QVERIFY2(reused.canvas.settings().PenPos == fresh.canvas.settings().PenPos,
                  qPrintable(what));
         QVERIFY(reused.canvas.settings().Font.Style == TFontStyle::fsBold);
-        if (round % 3 != 0) {
-            QVERIFY2(screen == fresh.image, qPrintable(what));
+        if (shown) {
+            QVERIFY2(screen.image == fresh.image, qPrintable(what));
         }
     }
 }
 
-void TestScene::showSceneCoversReadout() {
+// The screen is handed the whole picture first, then only where it changed.
+void TestScene::showSceneHandsOverWhatChanged() {
     TSceneMap map;
-    paintScene(map, solved(12, 12, 12, 1, 1));
-    QImage screen(scene::width, scene::height, QImage::Format_RGB32);
-    TCanvas target(&screen);
-    showScene(map, target);
-    target.Font().Height = 20;
-    target.Font().Style = TFontStyle::fsBold;
-    target.Brush().Style = TBrushStyle::bsClear;
-    target.TextOut(880, 660, "load1");
-    target.TextOut(1000, 660, "6.500");
-    target.release();
-    QVERIFY(screen != map.image);
+    TImageScreen screen;
+    showScene(map, screen);
+    QCOMPARE(screen.shows, 0); // no picture yet
 
-    showScene(map, target);
-    target.release();
-    QVERIFY(screen == map.image);
+    QVERIFY(paintScene(map, solved(12, 12, 12, 1, 1)));
+    showScene(map, screen);
+    QCOMPARE(screen.lastChanged, QRegion(0, 0, scene::width, scene::height));
+    showScene(map, screen);
+    QVERIFY(screen.lastChanged.isEmpty());
+
+    const QImage before = map.image.copy();
+    QVERIFY(paintScene(map, solved(12, 12, 12, 2, 1)));
+    showScene(map, screen);
+    const QRegion changed = screen.lastChanged;
+    long area = 0;
+    for (const QRect& r : changed) {
+        area += long(r.width()) * r.height();
+    }
+    QVERIFY2(area < long(scene::width) * scene::height / 5,
+             qPrintable(QString("%1 pixels handed over").arg(area)));
+    for (int y = 0; y < scene::height; ++y) {
+        for (int x = 0; x < scene::width; ++x) {
+            if (map.image.pixel(x, y) != before.pixel(x, y) && !changed.contains(QPoint(x, y))) {
+                QFAIL(qPrintable(QString("pixel %1,%2 changed but was not handed over").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+// With no memory for the picture, nothing is drawn, the last picture stays,
+// and the next drawing that gets memory works.
+void TestScene::noMemoryKeepsThePicture() {
+    TSceneMap map;
+    const auto refuse = [](QSize) { return QImage(); };
+    const scene::TPictureSource usual = scene::setPictureSource(refuse);
+    const bool firstWithout = paintScene(map, solved(12, 12, 12, 1, 1));
+    scene::setPictureSource(usual);
+    QVERIFY(!firstWithout);
+    QVERIFY(map.image.isNull());
+
+    QVERIFY(paintScene(map, solved(12, 12, 12, 1, 1)));
+    const QImage good = map.image.copy();
+    scene::setPictureSource(refuse);
+    const bool later = paintScene(map, solved(12, 12, 12, 25, 1)); // needs no new picture
+    scene::setPictureSource(usual);
+    QVERIFY(later);
+    QVERIFY(map.image != good);
 }
 
 QTEST_MAIN(TestScene)

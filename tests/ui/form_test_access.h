@@ -15,7 +15,10 @@ public:
     static TCableModel& model(TForm1& f) { return f.model_; }
     static QTimer* timer(TForm1& f) { return f.Timer1; }
     static TPaintBox* paintBox(TForm1& f) { return f.PaintBox1; }
-    static const QImage& sceneMap(TForm1& f) { return f.sceneMap->image; }
+    // What the scene area shows: the picture with anything drawn over it.
+    static QImage shownScene(TForm1& f) {
+        return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }    static const QImage& sceneMap(TForm1& f) { return f.sceneMap->image; }
     static void reportOutcome(TForm1& f, bool found) { f.reportOutcome(found); }
     static QString status(TForm1& f) { return f.msglabel->text(); }
     static TSpeedButton* dataBtn(TForm1& f) { return f.dataBtn; }

@@ -170,7 +170,6 @@ void TestAdjustButtons::nothingChangesAtALimit() {
     QLabel* status = form.findChild<QLabel*>("msglabel");
     status->setText("earlier");
     const qint64 picture = A::sceneMap(form).cacheKey();
-    const qint64 shown = A::paintBox(form)->picture().cacheKey();
 
     QTest::mousePress(line2min, Qt::LeftButton);
     for (int tick = 0; tick < 5; ++tick) {
@@ -180,7 +179,6 @@ void TestAdjustButtons::nothingChangesAtALimit() {
     QCOMPARE(A::values(form), (QList<QString>{"12", "1", "2", "1", "12"}));
     QCOMPARE(status->text(), QString("earlier"));
     QCOMPARE(A::sceneMap(form).cacheKey(), picture);
-    QCOMPARE(A::paintBox(form)->picture().cacheKey(), shown);
 }
 
 void TestAdjustButtons::bracketFollowsLengthsOnly() {
@@ -213,8 +211,7 @@ void TestAdjustButtons::resetHidesReadoutAndRestoresDefaults() {
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
     QCOMPARE(A::dataBtn(form)->Tag(), 0);
     QCOMPARE(A::status(form), QString("OK"));
-    A::paintBox(form)->canvas().release();
-    QVERIFY(A::paintBox(form)->picture() == defaultPicture());
+    QVERIFY(A::shownScene(form) == defaultPicture());
 }
 
 void TestAdjustButtons::helpHandsOverItsPage() {

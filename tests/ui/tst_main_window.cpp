@@ -4,6 +4,7 @@
 #include "form_test_access.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -47,8 +48,7 @@ void clickData(TForm1& form) {
 }
 
 QImage shownScene(TForm1& form) {
-    A::paintBox(form)->canvas().release();
-    return A::paintBox(form)->picture();
+    return A::shownScene(form);
 }
 
 } // namespace
@@ -70,7 +70,8 @@ private slots:
     void readoutInTheSystemLocale();
     void failedSearchKeepsPictureAndRefusesReadout();
     void failedSearchLeavesShownReadout();
-    void repaintKeepsReadout();
+    void exposeOfTheSceneHidesReadout();
+    void noMemoryForThePicture();
 
 private:
     QLocale savedLocale;
@@ -301,19 +302,61 @@ void TestMainWindow::failedSearchLeavesShownReadout() {
     QCOMPARE(A::status(form), QString("no valid data"));
 }
 
-// The scene area keeps what was drawn on it: a repaint presents the readout
-// again, and the button still agrees with the screen.
-void TestMainWindow::repaintKeepsReadout() {
+// Only the window system's request to draw the scene area again puts the
+// picture over the readout and the button back to "show data"; our own
+// redraws, and a request for the control row alone, leave both as they are.
+void TestMainWindow::exposeOfTheSceneHidesReadout() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     clickData(form);
     const QImage readout = withReadout(A::sceneMap(form), defaultReadout);
-    TPaintBox* box = A::paintBox(form);
-    box->repaint();
-    const QImage onScreen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(onScreen == readout);
+    QCOMPARE(shownScene(form), readout);
+
+    A::paintBox(form)->repaint();
+    form.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(shownScene(form), readout);
     QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+
+    const auto expose = [&](const QRect& area) {
+        QExposeEvent event{QRegion(area)};
+        QCoreApplication::sendEvent(form.windowHandle(), &event);
+        QCoreApplication::processEvents();
+    };
+    expose(QRect(0, 0, 1109, 60)); // the row of controls
+    QCOMPARE(shownScene(form), readout);
+    QCOMPARE(A::dataBtn(form)->Tag(), 1);
+
+    expose(QRect(700, 600, 200, 100)); // part of the scene area
+    QCOMPARE(shownScene(form), A::sceneMap(form));
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::dataBtn(form)->Tag(), 0);
+    QCOMPARE(A::status(form), QString("OK"));
+}
+
+// With no memory for the picture the window keeps running, says so, and
+// draws again on the next step that gets memory.
+void TestMainWindow::noMemoryForThePicture() {
+    const auto refuse = [](QSize) { return QImage(); };
+    const scene::TPictureSource usual = scene::setPictureSource(refuse);
+    TForm1 form;
+    QCOMPARE(A::status(form), QString("error: out of memory"));
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
+    QTest::mouseClick(form.findChild<TSpeedButton*>("load1plus"), Qt::LeftButton);
+    QCOMPARE(A::status(form), QString("error: out of memory"));
+    QCOMPARE(A::values(form)[1], QString("2"));
+
+    scene::setPictureSource(usual);
+    QTest::mouseClick(form.findChild<TSpeedButton*>("load1plus"), Qt::LeftButton);
+    QCOMPARE(A::status(form), QString("OK"));
+    TCableModel expected;
+    expected.resetModel();
+    expected.loadPt[1].weight = 3;
+    expected.solve();
+    TSceneMap picture;
+    QVERIFY(paintScene(picture, expected));
+    QCOMPARE(shownScene(form), picture.image);
 }
 
 QTEST_MAIN(TestMainWindow)

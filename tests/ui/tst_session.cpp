@@ -6,6 +6,7 @@
 #include "form_test_access.h"
 
 #include <QDesktopServices>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -63,8 +64,7 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
     }
     if (expectFreshPicture) {
         // The scene area shows this cable: each hanger and block where the mapping puts them.
-        A::paintBox(form)->canvas().release();
-        const QImage& shown = A::paintBox(form)->picture();
+        const QImage& shown = A::sceneMap(form);
         // Load 2 is drawn last: its hanger and block may cover load 1's.
         const QPoint p2 = scenePixel(m.loadPt[2].x, m.loadPt[2].y);
         const QRect load2Drawing(p2.x() - 22, p2.y() - 2, 44, 124);
@@ -180,10 +180,16 @@ void TestSession::randomLesson() {
         const bool fresh = searched && A::status(form) == "OK" && A::dataBtn(form)->Tag() == 0;
         QString problem = fault(form, statusBefore, fresh);
         if (problem.isEmpty() && event % 500 == 0) {
-            // What a repaint presents is what was last drawn on the scene area.
-            const QImage painted = form.grab(QRect(QPoint(8, 64), QSize(1081, 821))).toImage();
-            if (painted.convertToFormat(QImage::Format_RGB32) != A::paintBox(form)->picture()) {
-                problem = "the repainted scene area differs from its canvas";
+            // A repaint presents the picture, with the readout over it when shown.
+            QImage painted = A::shownScene(form);
+            QImage picture = A::sceneMap(form).copy();
+            if (A::dataBtn(form)->Tag() == 1) {
+                const QRect readout(870, 655, 180, 150);
+                QPainter(&painted).fillRect(readout, Qt::white);
+                QPainter(&picture).fillRect(readout, Qt::white);
+            }
+            if (painted != picture) {
+                problem = "the repainted scene area differs from the picture";
             }
         }
         if (!problem.isEmpty()) {
