@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+
 using A = TFormTestAccess;
 
 namespace {
@@ -32,6 +34,9 @@ QImage defaultPicture() {
 
 } // namespace
 
+using TInterruption = std::function<void(TForm1&, TSpeedButton*, QWidget* other)>;
+Q_DECLARE_METATYPE(TInterruption)
+
 // Catches the addresses handed to the desktop.
 class TUrlCatcher : public QObject {
     Q_OBJECT
@@ -50,6 +55,9 @@ private slots:
     void rightButtonStepsLikeLeft();
     void releaseOffTheButtonStopsRepeat();
     void repeatSchedule();
+    void repeatEndsWhenTheReleaseCannotCome_data();
+    void repeatEndsWhenTheReleaseCannotCome();
+    void secondMouseButtonGoesToTheHeldButton();
     void nothingChangesAtALimit();
     void bracketFollowsLengthsOnly();
     void resetHidesReadoutAndRestoresDefaults();
@@ -158,6 +166,72 @@ void TestAdjustButtons::repeatSchedule() {
     QCOMPARE(timer->interval(), 550);
     QCOMPARE(A::values(form)[3], QString("24"));
     QTest::mouseRelease(button(form, "load2min"), Qt::LeftButton);
+}
+
+void TestAdjustButtons::repeatEndsWhenTheReleaseCannotCome_data() {
+    QTest::addColumn<TInterruption>("interrupt");
+    QTest::newRow("window hidden") << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) {
+        f.hide();
+    });
+    QTest::newRow("window minimised") << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) {
+        f.showMinimized();
+    });
+    QTest::newRow("window deactivated")
+        << TInterruption([](TForm1&, TSpeedButton*, QWidget* other) {
+               other->show();
+               QApplication::setActiveWindow(other);
+           });
+    QTest::newRow("button disabled") << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) {
+        b->setEnabled(false);
+    });
+    QTest::newRow("button hidden") << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) {
+        b->hide();
+    });
+    QTest::newRow("mouse taken by another window")
+        << TInterruption([](TForm1& f, TSpeedButton*, QWidget* other) {
+               other->show();
+               other->grabMouse();
+               A::repeatTick(f); // the next tick finds the mouse gone
+           });
+}
+
+// Whatever takes the held button's release away ends the repeat at once:
+// no step comes after it, and the button is no longer held.
+void TestAdjustButtons::repeatEndsWhenTheReleaseCannotCome() {
+    QFETCH(TInterruption, interrupt);
+    TForm1 form;
+    QWidget other;
+    other.resize(100, 100);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TSpeedButton* b = button(form, "load1plus");
+    QTest::mousePress(b, Qt::LeftButton);
+    form.Timer1Timer(); // the repeat is under way
+    QCOMPARE(A::values(form)[1], QString("3"));
+    QVERIFY(A::timer(form)->isActive());
+
+    interrupt(form, b, &other);
+    other.releaseMouse();
+    QVERIFY(!A::timer(form)->isActive());
+    QVERIFY(!b->isDown());
+    QCOMPARE(A::values(form)[1], QString("3"));
+}
+
+// A press of another mouse button while one is held goes to the held button
+// and steps again; letting go of either ends the repeat.
+void TestAdjustButtons::secondMouseButtonGoesToTheHeldButton() {
+    TForm1 form;
+    TSpeedButton* b = button(form, "line3plus");
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mousePress(b, Qt::RightButton);
+    QCOMPARE(A::values(form)[4], QString("14"));
+    QVERIFY(A::timer(form)->isActive());
+    QCOMPARE(A::timer(form)->interval(), 550); // started afresh
+    QTest::mouseRelease(b, Qt::RightButton);
+    QVERIFY(!A::timer(form)->isActive());
+    QTest::mouseRelease(b, Qt::LeftButton);
+    QVERIFY(!b->isDown());
 }
 
 void TestAdjustButtons::nothingChangesAtALimit() {
