@@ -8,14 +8,16 @@
 #include <QThread>
 
 TXSession::~TXSession() {
-    if (xvfb_.state() != QProcess::NotRunning) {
-        xvfb_.terminate();
-        xvfb_.waitForFinished(5000);
+    for (QProcess* process : {&windowManager_, &xvfb_}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
     }
 }
 
 bool TXSession::start() {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo", "import"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo", "xprop", "import"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             error_ = QString("%1 is not installed").arg(tool);
             return false;
@@ -39,7 +41,7 @@ bool TXSession::start() {
         const QString display = QString(":%1").arg(number);
         xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         xvfb_.start("Xvfb", {display, "-screen", "0",
-                             QString("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                             QString("%1x%2x24").arg(screen_.width()).arg(screen_.height()),
                              "-nolisten", "tcp", "-noreset"});
         if (!xvfb_.waitForStarted()) {
             error_ = "Xvfb did not start";
@@ -61,6 +63,35 @@ bool TXSession::start() {
         xvfb_.waitForFinished(5000);
     }
     error_ = "no X display could be started";
+    return false;
+}
+
+bool TXSession::startWindowManager() {
+    if (QStandardPaths::findExecutable("openbox").isEmpty()) {
+        error_ = "openbox is not installed";
+        return false;
+    }
+    // Its own home, so that no user's settings come in.
+    QProcessEnvironment env = env_;
+    env.insert("HOME", runtimeDir_.path());
+    env.insert("XDG_CONFIG_HOME", runtimeDir_.filePath("config"));
+    windowManager_.setProcessEnvironment(env);
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.start("openbox", {"--sm-disable"});
+    if (!windowManager_.waitForStarted()) {
+        error_ = "openbox did not start";
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (windowManager_.state() == QProcess::Running && waited.elapsed() < 15000) {
+        if (run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) {
+            return true;
+        }
+        windowManager_.waitForFinished(100);
+    }
+    error_ = "openbox did not take over the screen";
     return false;
 }
 
@@ -93,6 +124,37 @@ QRect TXSession::geometry(const QString& window) const {
                  field("Height"));
 }
 
+QRect TXSession::frameGeometry(const QString& window) const {
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QStringList extents =
+        run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    const QRect client = geometry(window);
+    if (extents.size() != 4) {
+        return client;
+    }
+    return client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
+                           extents[3].toInt());
+}
+
+void TXSession::moveMouse(QPoint to) const {
+    // xdotool waits for a move that never comes when the pointer is there already.
+    const QString at = run({"xdotool", "getmouselocation", "--shell"});
+    const auto coordinate = [&](const char* name) {
+        return QRegularExpression(QString("^%1=(-?\\d+)$").arg(name), QRegularExpression::MultilineOption)
+            .match(at)
+            .captured(1)
+            .toInt();
+    };
+    if (QPoint(coordinate("X"), coordinate("Y")) != to) {
+        run({"xdotool", "mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+    }
+}
+
+void TXSession::click(QPoint at, const QString& mouseButton) const {
+    moveMouse(at);
+    run({"xdotool", "click", mouseButton});
+}
+
 QString TXSession::launch(QProcess& program, const QStringList& command, int timeoutMs,
                           const QProcessEnvironment& env) const {
     program.setProcessEnvironment(env.isEmpty() ? env_ : env);
@@ -115,6 +177,9 @@ QString TXSession::launch(QProcess& program, const QStringList& command, int tim
 }
 
 void TXSession::requestClose(const QString& window) const {
-    run({"xdotool", "windowfocus", "--sync", window});
+    // Like a move, a focus that is there already is waited for in vain.
+    if (run({"xdotool", "getwindowfocus"}) != window) {
+        run({"xdotool", "windowfocus", "--sync", window});
+    }
     run({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A private X server for tests that run the real program: Xvfb on a display
-// of its own choosing, and the X tools that drive and watch it.
+// of its own choosing, a window manager when the test asks for one, and the
+// X tools that drive and watch it.
 
 #include <QImage>
 #include <QProcess>
@@ -13,9 +14,7 @@
 
 class TXSession {
 public:
-    static constexpr QSize screenSize{1280, 1024};
-
-    TXSession() = default;
+    explicit TXSession(QSize screen = QSize(1280, 1024)) : screen_(screen) {}
     ~TXSession();
     TXSession(const TXSession&) = delete;
     TXSession& operator=(const TXSession&) = delete;
@@ -23,6 +22,10 @@ public:
     // Starts Xvfb; false (with the reason in error()) when it cannot.
     bool start();
     const QString& error() const { return error_; }
+    QSize screenSize() const { return screen_; }
+    // Starts a plain window manager (frames, no compositing, so an uncovered
+    // window is asked to draw again) and waits until it manages windows.
+    bool startWindowManager();
 
     // The environment for programs on this display, without Qt's offscreen platform.
     QProcessEnvironment environment() const { return env_; }
@@ -32,6 +35,11 @@ public:
     // The first visible window whose name matches the pattern; empty when none.
     QString findWindow(const QString& namePattern) const;
     QRect geometry(const QString& window) const;
+    // The window with the frame the window manager put round it.
+    QRect frameGeometry(const QString& window) const;
+    // Moves the pointer and returns once it is there.
+    void moveMouse(QPoint to) const;
+    void click(QPoint at, const QString& mouseButton = "1") const;
 
     // Starts the command on this display (with env, when given, instead of
     // environment()) and waits for its window named "Zerlinth". Returns the
@@ -42,7 +50,9 @@ public:
     void requestClose(const QString& window) const;
 
 private:
+    QSize screen_;
     QProcess xvfb_;
+    QProcess windowManager_;
     QTemporaryDir runtimeDir_;
     QProcessEnvironment env_;
     QString error_;

@@ -77,7 +77,7 @@ void TestProgramX11::close() {
 void TestProgramX11::showsTheDefaultCableAndCloses() {
     // No window manager under bare Xvfb: the client area is where the program put it.
     QCOMPARE(client.size(), QSize(1109, 941));
-    const QSize screen = TXSession::screenSize;
+    const QSize screen = x.screenSize();
     QCOMPARE(client.topLeft(), QPoint((screen.width() - 1109) / 2, (screen.height() - 941) / 2));
 
     TCableModel model;
