@@ -115,10 +115,7 @@ void TestInstall::installedProgramOpensItsHelp() {
     const QRect client = x.geometry(window);
     QCOMPARE(client.size(), QSize(1109, 941));
 
-    const QPoint help = client.topLeft() + QPoint(1000 + 40, 20 + 16);
-    x.run({"xdotool", "mousemove", QString::number(help.x()), QString::number(help.y())});
-    QTest::qWait(200);
-    x.run({"xdotool", "click", "1"});
+    x.click(client.topLeft() + QPoint(1000 + 40, 20 + 16)); // Help
     const QString expected =
         QUrl::fromLocalFile(QDir(prefix.path()).canonicalPath() + "/share/zerlinth/help/index.html")
             .toString();

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
 TXSession::~TXSession() {
     for (QProcess* process : {&windowManager_, &xvfb_}) {
@@ -57,7 +56,7 @@ bool TXSession::start() {
             if (probe.waitForFinished(5000) && probe.exitCode() == 0) {
                 return true;
             }
-            QThread::msleep(100);
+            xvfb_.waitForFinished(100); // gone, or give it a moment more
         }
         xvfb_.kill();
         xvfb_.waitForFinished(5000);

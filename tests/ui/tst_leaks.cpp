@@ -4,7 +4,9 @@
 
 #include "x_session.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -32,6 +34,32 @@ long residentKiB(qint64 pid) {
     return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
 
+// The records of memory definitely lost with a frame in our code: a frame in
+// the program's binary (no debug information), or in a source file of ours
+// (with it; memcheck gives full paths with --fullpath-after=).
+QStringList lossesInOurCode(const QString& report) {
+    const QString inProgram = "(in " + QFileInfo(ZERLINTH_PROGRAM).canonicalFilePath() + ")";
+    const QString inSources = "(" + QDir(ZERLINTH_SOURCE_DIR).canonicalPath() + "/";
+    QStringList lost;
+    const QStringList lines = report.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("are definitely lost in loss record")) {
+            continue;
+        }
+        QStringList record{lines[i]};
+        for (int j = i + 1;
+             j < lines.size() && lines[j].contains(QRegularExpression(R"(==\d+==\s+(at|by) )"));
+             ++j) {
+            record << lines[j];
+        }
+        const QString text = record.join('\n');
+        if (text.contains(inProgram) || text.contains(inSources)) {
+            lost << text;
+        }
+    }
+    return lost;
+}
+
 } // namespace
 
 class TestLeaks : public QObject {
@@ -48,6 +76,7 @@ private:
     void hold(const TButton& b, double seconds);
     void lesson(); // a few hundred steps
     void closeProgram(int timeoutMs);
+    long settledResidentKiB();
 
     TXSession x;
     QProcess program;
@@ -65,15 +94,29 @@ bool TestLeaks::startProgram(const QStringList& wrapper, int timeoutMs) {
 }
 
 void TestLeaks::click(const TButton& b, int times, const char* mouse) {
-    const QPoint at = origin + b.centre;
-    x.run({"xdotool", "mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1",
-           "click", "--repeat", QString::number(times), "--delay", "40", mouse});
+    x.moveMouse(origin + b.centre);
+    x.run({"xdotool", "click", "--repeat", QString::number(times), "--delay", "40", mouse});
 }
 
 void TestLeaks::hold(const TButton& b, double seconds) {
-    const QPoint at = origin + b.centre;
-    x.run({"xdotool", "mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1",
-           "mousedown", "1", "sleep", QString::number(seconds), "mouseup", "1"});
+    x.moveMouse(origin + b.centre);
+    x.run({"xdotool", "mousedown", "1", "sleep", QString::number(seconds), "mouseup", "1"});
+}
+
+// The resident size once it has stopped changing: the program has dealt with
+// everything it was sent.
+long TestLeaks::settledResidentKiB() {
+    long last = -1, now = -2;
+    int same = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            now = residentKiB(program.processId());
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 3;
+        },
+        60000);
+    return settled ? now : -1;
 }
 
 void TestLeaks::lesson() {
@@ -105,16 +148,14 @@ void TestLeaks::memoryStaysFlat() {
     QSKIP("a sanitized program holds freed memory in quarantine");
 #endif
     QVERIFY(startProgram({}, 20000));
-    QTest::qWait(1000);
-    const long atStart = residentKiB(program.processId());
+    const long atStart = settledResidentKiB();
     lesson();
-    QTest::qWait(1000);
-    const long afterLesson = residentKiB(program.processId());
+    const long afterLesson = settledResidentKiB();
     qInfo("resident memory: %ld KiB after start-up, %ld KiB after the lesson", atStart,
           afterLesson);
     closeProgram(20000);
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY(atStart > 0);
+    QVERIFY(atStart > 0 && afterLesson > 0);
     QVERIFY2(afterLesson - atStart <= 2048,
              qPrintable(QString("grew by %1 KiB").arg(afterLesson - atStart)));
 }
@@ -133,7 +174,7 @@ void TestLeaks::nothingLostAtExit() {
     QTemporaryDir logs;
     const QString log = logs.filePath("memcheck.log");
     QVERIFY(startProgram({"valgrind", "--tool=memcheck", "--leak-check=full",
-                          "--show-leak-kinds=definite", "--log-file=" + log},
+                          "--show-leak-kinds=definite", "--fullpath-after=", "--log-file=" + log},
                          180000));
     lesson();
     closeProgram(300000);
@@ -145,25 +186,7 @@ void TestLeaks::nothingLostAtExit() {
     const QString summary =
         QRegularExpression(R"(definitely lost: [^\n]*)").match(report).captured(0);
     qInfo("memcheck: %s", qPrintable(summary.isEmpty() ? "no leaks are possible" : summary));
-
-    // A loss record is ours when any of its frames is in the program itself.
-    const QString ours = QFileInfo(ZERLINTH_PROGRAM).fileName() + ")";
-    QStringList lost;
-    const QStringList lines = report.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!lines[i].contains("are definitely lost in loss record")) {
-            continue;
-        }
-        QStringList record{lines[i]};
-        for (int j = i + 1;
-             j < lines.size() && lines[j].contains(QRegularExpression(R"(==\d+==\s+(at|by) )"));
-             ++j) {
-            record << lines[j];
-        }
-        if (record.join('\n').contains(ours)) {
-            lost << record.join('\n');
-        }
-    }
+    const QStringList lost = lossesInOurCode(report);
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join("\n\n")));
 #endif
 }

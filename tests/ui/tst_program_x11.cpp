@@ -3,12 +3,16 @@
 // The test starts its own Xvfb, so it needs no display of its own.
 
 #include "cable_model.h"
+#include "main_window.h"
 #include "scene.h"
 #include "x_session.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,7 @@ private:
     QImage screenshot() { return x.screenshot(); }
     QPoint scenePoint(QPoint inScene) const { return client.topLeft() + QPoint(8, 64) + inScene; }
     bool blocksAt(const QImage& shot, const TCableModel& model) const;
+    int load1WeightShown(const QImage& shot) const;
     void close();
 
     TXSession x;
@@ -90,38 +95,58 @@ void TestProgramX11::showsTheDefaultCableAndCloses() {
     close();
 }
 
-void TestProgramX11::clickAndHoldMoveTheCable() {
-    const QImage before = screenshot();
-    const QPoint load1plus = client.topLeft() + QPoint(218 + 11, 16 + 12);
-    run({"xdotool", "mousemove", QString::number(load1plus.x()), QString::number(load1plus.y())});
-    QTest::qWait(200);
-    run({"xdotool", "click", "1"});
-    TCableModel model;
-    model.resetModel();
-    model.applyStep(3);
-    model.solve();
-    QTRY_VERIFY_WITH_TIMEOUT(blocksAt(screenshot(), model), 10000);
-
-    // Held for 1.3 s: steps at the press and 550 and 1050 ms after it.
-    run({"xdotool", "mousedown", "1", "sleep", "1.3", "mouseup", "1"});
-    QImage shot;
-    int weight = 0;
-    for (int attempt = 0; attempt < 50 && weight == 0; ++attempt) {
-        shot = screenshot();
-        for (int w = 1; w <= 25 && weight == 0; ++w) {
-            TCableModel candidate;
-            candidate.resetModel();
-            candidate.loadPt[1].weight = static_cast<std::uint8_t>(w);
-            candidate.solve();
-            if (w >= 3 && blocksAt(shot, candidate)) {
-                weight = w;
-            }
-        }
-        if (weight == 0) {
-            QTest::qWait(100);
+// The weight of load 1 whose blocks the screenshot shows, load 2 at weight
+// 1; 0 when no weight fits.
+int TestProgramX11::load1WeightShown(const QImage& shot) const {
+    for (int w = 1; w <= 25; ++w) {
+        TCableModel candidate;
+        candidate.resetModel();
+        candidate.loadPt[1].weight = static_cast<std::uint8_t>(w);
+        candidate.solve();
+        if (blocksAt(shot, candidate)) {
+            return w;
         }
     }
-    QCOMPARE(weight, 5);
+    return 0;
+}
+
+void TestProgramX11::clickAndHoldMoveTheCable() {
+    const QImage before = screenshot();
+    x.click(client.topLeft() + QPoint(218 + 11, 16 + 12)); // load1plus
+    QTRY_COMPARE_WITH_TIMEOUT(load1WeightShown(screenshot()), 2, 10000);
+
+    // Held: a step at the press, then 550, 1050, 1500 ... ms after it. The
+    // hold the X server saw lies between the pause asked for and the time
+    // the whole command took.
+    QList<int> stepTimes{0};
+    for (int wait = ui::repeatFirstInterval - ui::repeatSpeedUp; stepTimes.size() < 30;
+         wait = std::max(ui::repeatFastestInterval, wait - ui::repeatSpeedUp)) {
+        stepTimes.append(stepTimes.last() + wait);
+    }
+    const auto stepsFor = [&](qint64 heldMs) {
+        return int(std::count_if(stepTimes.begin(), stepTimes.end(),
+                                 [&](int t) { return t < heldMs; }));
+    };
+    constexpr int pauseMs = 1300;
+    QElapsedTimer clock;
+    clock.start();
+    run({"xdotool", "mousedown", "1", "sleep", QString::number(pauseMs / 1000.0), "mouseup", "1"});
+    const qint64 longestHold = clock.elapsed();
+    const int fewest = 2 + stepsFor(pauseMs), most = 2 + stepsFor(longestHold);
+    qInfo("held between %d and %lld ms: weight %d to %d", pauseMs, longestHold, fewest, most);
+
+    int weight = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
+                              qPrintable(QString("weight %1").arg(weight)), 10000);
+    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
+    // And no step after the release: longer than the slowest wait of the repeat.
+    QImage shot;
+    QElapsedTimer watching;
+    watching.start();
+    while (watching.elapsed() < ui::repeatFirstInterval) {
+        shot = screenshot();
+        QCOMPARE(load1WeightShown(shot), weight);
+    }
     const QRect valueBox(client.topLeft() + QPoint(168, 16), QSize(50, 25));
     QVERIFY(shot.copy(valueBox) != before.copy(valueBox)); // the weight's box shows a new number
     const QRect line1Box(client.topLeft() + QPoint(46, 16), QSize(50, 25));
