@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include "accessibility.h"
+#include "cable_words.h"
 #include "help_page.h"
+#include "labels.h"
 #include "number_format.h"
 #include "paint_box.h"
 #include "scene.h"
@@ -48,17 +51,29 @@ constexpr TAdjustButton adjustButtons[] = {
     {"line3min", 608, "-"},
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text) {
-    auto* label = new QLabel(text, parent);
+// Puts a label in its place, with its text.
+template <typename TLabel> TLabel* placeLabel(TLabel* label, const char* name, const QRect& rect,
+                                               const QString& text) {
+    label->setText(text);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-// A value box: a sunken frame with the number centred in it.
-QLabel* makeValueBox(QWidget* parent, const char* name, int left, const QString& text) {
-    QLabel* box = makeLabel(parent, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text) {
+    return placeLabel(new QLabel(parent), name, rect, text);
+}
+
+// A value box: a sunken frame with the number centred in it, labelled by its caption.
+TStaticText* makeValueBox(QWidget* parent, QLabel* caption, const char* name, int left,
+                          const QString& text, TStepResult quantity, std::size_t index) {
+    const bool length = quantity == TStepResult::length;
+    auto* box = new TStaticText(quantityName(quantity, index),
+                                length ? cable::minLength : cable::minWeight,
+                                length ? cable::maxLength : cable::maxWeight, parent);
+    placeLabel(box, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
+    caption->setBuddy(box);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setAlignment(Qt::AlignCenter);
@@ -92,16 +107,18 @@ TForm1::TForm1(QWidget* parent)
     setPalette(face);
     setAutoFillBackground(true);
 
-    makeLabel(this, "Label1", QRect(48, 0, 27, 16), QStringLiteral("line1"));
-    makeLabel(this, "Label5", QRect(168, 0, 31, 16), QStringLiteral("load1"));
-    makeLabel(this, "Label2", QRect(296, 0, 27, 16), QStringLiteral("line2"));
-    makeLabel(this, "Label3", QRect(416, 0, 31, 16), QStringLiteral("load2"));
-    makeLabel(this, "Label4", QRect(536, 0, 27, 16), QStringLiteral("line3"));
-    line1label = makeValueBox(this, "line1label", 46, QStringLiteral("9"));
-    load1label = makeValueBox(this, "load1label", 168, QStringLiteral("1"));
-    line2label = makeValueBox(this, "line2label", 294, QStringLiteral("9"));
-    load2label = makeValueBox(this, "load2label", 414, QStringLiteral("1"));
-    line3label = makeValueBox(this, "line3label", 534, QStringLiteral("9"));
+    installAccessibility();
+    QLabel* Label1 = makeLabel(this, "Label1", QRect(48, 0, 27, 16), QStringLiteral("line1"));
+    QLabel* Label5 = makeLabel(this, "Label5", QRect(168, 0, 31, 16), QStringLiteral("load1"));
+    QLabel* Label2 = makeLabel(this, "Label2", QRect(296, 0, 27, 16), QStringLiteral("line2"));
+    QLabel* Label3 = makeLabel(this, "Label3", QRect(416, 0, 31, 16), QStringLiteral("load2"));
+    QLabel* Label4 = makeLabel(this, "Label4", QRect(536, 0, 27, 16), QStringLiteral("line3"));
+    const auto length = TStepResult::length, load = TStepResult::load;
+    line1label = makeValueBox(this, Label1, "line1label", 46, QStringLiteral("9"), length, 1);
+    load1label = makeValueBox(this, Label5, "load1label", 168, QStringLiteral("1"), load, 1);
+    line2label = makeValueBox(this, Label2, "line2label", 294, QStringLiteral("9"), length, 2);
+    load2label = makeValueBox(this, Label3, "load2label", 414, QStringLiteral("1"), load, 2);
+    line3label = makeValueBox(this, Label4, "line3label", 534, QStringLiteral("9"), length, 3);
 
     const QFont adjustFont = cellFont("Arial", 24, true);
     int code = 1;
@@ -110,10 +127,21 @@ TForm1::TForm1(QWidget* parent)
             makeButton(this, adjust.name, QRect(adjust.left, valueBoxTop, 23, valueBoxHeight),
                        QLatin1String(adjust.caption), adjustFont, windowText);
         adjustButtons_[static_cast<std::size_t>(code - 1)] = button;
+        button->setAccessibleName(adjustName(static_cast<std::uint8_t>(code)));
         button->setTag(code++);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
         connect(button, &TSpeedButton::mouseLost, this, &TForm1::linePlusBtnMouseUp);
+        connect(button, &TSpeedButton::keyDown, this, [this, button] {
+            startRepeat(static_cast<std::uint8_t>(button->Tag() & 0xff));
+        });
+        connect(button, &TSpeedButton::keyUp, this, &TForm1::linePlusBtnMouseUp);
+    }
+    // A value box stepped by assistive technology steps as its button's press.
+    for (std::uint8_t code = 1; code <= adjustButtons_.size(); code += 2) {
+        connect(valueBox(code), &TStaticText::stepAsked, this, [this, code](int direction) {
+            adjustButton(direction > 0 ? code : static_cast<std::uint8_t>(code + 1))->press();
+        });
     }
 
     dataBtn = makeButton(this, "dataBtn", QRect(768, 20, 97, 33), showDataText,
@@ -129,8 +157,9 @@ TForm1::TForm1(QWidget* parent)
     PaintBox1 = new TPaintBox(paintBoxRect.size(), this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(paintBoxRect.topLeft());
+    PaintBox1->setAccessibleName(QStringLiteral("the cable"));
 
-    msglabel = makeLabel(this, "msglabel", QRect(8, 896, 1081, 25), QString());
+    msglabel = placeLabel(new TStatusLabel(this), "msglabel", QRect(8, 896, 1081, 25), QString());
     msglabel->setFont(cellFont("Arial", 16));
 
     Timer1 = new QTimer(this);
@@ -140,6 +169,12 @@ TForm1::TForm1(QWidget* parent)
 
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TForm1::helpBtnClick);
+    // The window itself holds the focus until the user tabs to a button, so
+    // that no button is focused (and no key acts on one) at start-up.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
 
     placeOnScreen(); // once more when the frame is known
     FormCreate();
@@ -250,11 +285,34 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::showValues() {
-    line1label->setText(QString::number(model_.lineLen[1]));
-    line2label->setText(QString::number(model_.lineLen[2]));
-    line3label->setText(QString::number(model_.lineLen[3]));
-    load1label->setText(QString::number(model_.loadPt[1].weight));
-    load2label->setText(QString::number(model_.loadPt[2].weight));
+    line1label->setValue(model_.lineLen[1]);
+    line2label->setValue(model_.lineLen[2]);
+    line3label->setValue(model_.lineLen[3]);
+    load1label->setValue(model_.loadPt[1].weight);
+    load2label->setValue(model_.loadPt[2].weight);
+    // Each adjust button tells what it changes, as it is now.
+    for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
+        const QString now = valueBox(code)->spoken();
+        if (adjustButton(code)->accessibleDescription() != now) {
+            adjustButton(code)->setAccessibleDescription(now);
+        }
+    }
+}
+
+TStaticText* TForm1::valueBox(std::uint8_t code) const {
+    const TAdjustment step = cable::adjustmentOf(code);
+    if (step.quantity == TStepResult::load) {
+        return step.index == 1 ? load1label : load2label;
+    }
+    return step.index == 1 ? line1label : step.index == 2 ? line2label : line3label;
+}
+
+// A press at a limit changes nothing on screen; a screen reader is told why,
+// through the button's description and the status bar's.
+void TForm1::tellLimit(std::uint8_t code) {
+    const QString why = limitReached(model_, code);
+    adjustButton(code)->setAccessibleDescription(valueBox(code)->spoken() + QStringLiteral("; ") + why);
+    msglabel->setAccessibleDescription(why);
 }
 
 void TForm1::resetDataBtn() {
@@ -267,10 +325,16 @@ void TForm1::resetDataBtn() {
 void TForm1::reportOutcome(bool found) {
     if (!found) {
         msglabel->setText(limitsText);
-    } else if (paintScene()) {
-        showScene();
-        msglabel->setText(okText);
-        resetDataBtn();
+    } else {
+        PaintBox1->setAccessibleDescription(describeCable(model_));
+        if (!msglabel->accessibleDescription().isEmpty()) {
+            msglabel->setAccessibleDescription(QString());
+        }
+        if (paintScene()) {
+            showScene();
+            msglabel->setText(okText);
+            resetDataBtn();
+        }
     }
 }
 
@@ -306,7 +370,9 @@ void TForm1::linePlusBtnMouseUp() {
 void TForm1::startRepeat(std::uint8_t code) {
     btnCode_ = code;
     Timer1->setInterval(ui::repeatFirstInterval);
+    pressStarts_ = true;
     Timer1Timer(); // a single click always makes exactly one step
+    pressStarts_ = false;
     Timer1->start();
 }
 
@@ -337,6 +403,8 @@ void TForm1::Timer1Timer() {
     if (outcome.changed != TStepResult::nothing) {
         showValues();
         reportOutcome(outcome.found);
+    } else if (pressStarts_ && adjustButton(btnCode_)) {
+        tellLimit(btnCode_);
     }
     // Setting the interval of a running timer restarts its countdown.
     if (Timer1->interval() > ui::repeatFastestInterval) {

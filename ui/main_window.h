@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-class QLabel;
 class QTimer;
 class TPaintBox;
 class TSceneMap;
 class TSpeedButton;
+class TStaticText;
+class TStatusLabel;
 
 namespace ui {
 constexpr int clientWidth = 1109;
@@ -69,6 +70,8 @@ private:
     void stopRepeat();
     void repeatTick();
     TSpeedButton* adjustButton(std::uint8_t code) const;
+    TStaticText* valueBox(std::uint8_t code) const;
+    void tellLimit(std::uint8_t code);
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
 
@@ -76,14 +79,15 @@ private:
     std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
     bool framePlaced_ = false; // centred again once the frame was known
+    bool pressStarts_ = false; // the step being made is the first of a press
 
     std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10
-    QLabel* line1label = nullptr;
-    QLabel* load1label = nullptr;
-    QLabel* line2label = nullptr;
-    QLabel* load2label = nullptr;
-    QLabel* line3label = nullptr;
-    QLabel* msglabel = nullptr;
+    TStaticText* line1label = nullptr;
+    TStaticText* load1label = nullptr;
+    TStaticText* line2label = nullptr;
+    TStaticText* load2label = nullptr;
+    TStaticText* line3label = nullptr;
+    TStatusLabel* msglabel = nullptr;
     TSpeedButton* dataBtn = nullptr;
     TSpeedButton* resetBtn = nullptr;
     TSpeedButton* helpBtn = nullptr;

@@ -27,6 +27,17 @@ public:
     TCanvas& canvas() { return canvas_; }
     void presentCanvas();
 
+    // The texts drawn over the picture: a line for each row, left to right.
+    struct TDrawnLine {
+        QRect rect;
+        QString text;
+    };
+    std::vector<TDrawnLine> drawnLines() const;
+
+signals:
+    // What is drawn over the picture changed.
+    void drawingChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

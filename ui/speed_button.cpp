@@ -1,19 +1,42 @@
 #include "speed_button.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+
+namespace {
+
+// Whether the user moves through the window by keyboard: from a Tab until
+// the next press of a mouse button. The focused button shows its ring only
+// then, so a picture made with the mouse alone never has one.
+bool keyboardNavigation = false;
+
+bool isPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
 
 TSpeedButton::TSpeedButton(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption), captionColor_(palette().color(QPalette::ButtonText)) {
     setAttribute(Qt::WA_Hover);
     setContextMenuPolicy(Qt::PreventContextMenu); // a right press steps, it opens no menu
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TSpeedButton::setCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
     caption_ = caption;
     update();
+    if (accessibleName().isEmpty()) { // the caption is the name
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TSpeedButton::setCaptionColor(const QColor& color) {
@@ -21,10 +44,20 @@ void TSpeedButton::setCaptionColor(const QColor& color) {
     update();
 }
 
+bool TSpeedButton::showsFocusRing() const {
+    return keyboardNavigation && hasFocus();
+}
+
 // A fast second click arrives as a double click, which QWidget passes on
 // here as a press; so every click of a quick series counts.
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (keyboardNavigation) {
+        keyboardNavigation = false;
+        if (QWidget* focused = window()->focusWidget()) {
+            focused->update();
+        }
+    }
     held_ |= event->button();
     update();
     emit mouseDown(event->button());
@@ -40,9 +73,68 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    if (!isPressKey(event->key()) || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The keyboard's repeat of a held key, or a second key: the press is on.
+    if (event->isAutoRepeat() || keyHeld_ != 0) {
+        return;
+    }
+    keyHeld_ = event->key();
+    update();
+    emit keyDown();
+}
+
+void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != keyHeld_ || keyHeld_ == 0) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    keyHeld_ = 0;
+    update();
+    emit keyUp();
+    emit clicked();
+}
+
+void TSpeedButton::press() {
+    emit keyDown();
+    emit keyUp();
+    emit clicked();
+}
+
+void TSpeedButton::focusInEvent(QFocusEvent* event) {
+    // Coming back with the window keeps whatever the user was doing.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        keyboardNavigation = true;
+    } else if (event->reason() != Qt::ActiveWindowFocusReason) {
+        keyboardNavigation = false;
+    }
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TSpeedButton::focusOutEvent(QFocusEvent* event) {
+    if (keyHeld_ != 0) {
+        keyHeld_ = 0;
+        if (held_ == Qt::NoButton) {
+            emit mouseLost();
+        }
+    }
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void TSpeedButton::dropPress() {
     if (isDown()) {
         held_ = Qt::NoButton;
+        keyHeld_ = 0;
         update();
     }
 }
@@ -85,6 +177,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     QStyleOptionToolButton option;
     option.initFrom(this);
     option.state |= QStyle::State_AutoRaise;
+    option.state &= ~QStyle::State_HasFocus; // the ring below is ours
     const bool down = isDown();
     if (down) {
         option.state |= QStyle::State_Sunken;
@@ -98,4 +191,10 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(captionColor_);
     p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption_);
+    if (showsFocusRing()) {
+        // Two pixels in the highlight colour just inside the edge.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }

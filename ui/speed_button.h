@@ -11,6 +11,13 @@
 // mouse while held (it is hidden or disabled, or its window is deactivated),
 // it lets go of the press and says so with mouseLost, since the release will
 // never come.
+//
+// From the keyboard, Space or Enter on the focused button goes down and up as
+// a mouse button would (keyDown, keyUp, then clicked); the keyboard's own
+// repeat of a held key adds nothing. Losing the focus while a key is held is
+// like losing the mouse. Assistive technology's press action goes down and up
+// at once. Tab and Shift+Tab reach the button; a click does not focus it. A
+// focus ring shows only while the user moves through the window by keyboard.
 class TSpeedButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE setTag)
@@ -24,19 +31,28 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setCaptionColor(const QColor& color);
-    bool isDown() const { return held_ != Qt::NoButton; }
+    bool isDown() const { return held_ != Qt::NoButton || keyHeld_ != 0; }
+    bool showsFocusRing() const;
     // Lets go of a held press without a release: nothing is reported.
     void dropPress();
+    // Assistive technology's press: down and up at once.
+    void press();
 
 signals:
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
     void mouseLost();
+    void keyDown();
+    void keyUp();
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -50,5 +66,6 @@ private:
     QString caption_;
     QColor captionColor_;
     Qt::MouseButtons held_ = Qt::NoButton;
+    int keyHeld_ = 0; // the key that holds the button down, if any
     bool hovered_ = false;
 };

@@ -1,0 +1,22 @@
+#include "labels.h"
+
+#include <QAccessible>
+#include <QAccessibleValueChangeEvent>
+
+TStaticText::TStaticText(const QString& quantity, int minimum, int maximum, QWidget* parent)
+    : QLabel(parent), quantity_(quantity), minimum_(minimum), maximum_(maximum) {}
+
+QString TStaticText::spoken() const {
+    return quantity_ + u' ' + text();
+}
+
+void TStaticText::setValue(int value) {
+    const bool changed = value != value_ || text() != QString::number(value);
+    value_ = value;
+    setText(QString::number(value));
+    if (changed) {
+        setAccessibleName(spoken()); // announces the new name
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
