@@ -2,6 +2,7 @@
 
 // What the window tests may reach inside TForm1.
 
+#include "labels.h"
 #include "main_window.h"
 #include "paint_box.h"
 #include "scene.h"

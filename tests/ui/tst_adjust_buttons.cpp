@@ -334,6 +334,18 @@ void TestAdjustButtons::helpPageIsSelfContained() {
         QVERIFY2(ids.contains(target.mid(1)), qPrintable("broken link " + target));
     }
     QVERIFY(!html.contains("url(", Qt::CaseInsensitive));
+
+    // Read aloud: a heading for each section, and every figure with a title.
+    QCOMPARE(html.count("<h1>"), 1);
+    QVERIFY(html.count("<h2 ") >= 5);
+    int titled = 0;
+    for ([[maybe_unused]] const auto& m :
+         QRegularExpression(R"(<svg[^>]*>\s*<title)").globalMatch(html)) {
+        ++titled;
+    }
+    QCOMPARE(titled, html.count("<svg"));
+    QCOMPARE(html.count("<svg"), html.count(R"(role="img")"));
+    QVERIFY(!html.contains("<img"));
 }
 
 // The XDG data folders come first, the user's own before the system's; with

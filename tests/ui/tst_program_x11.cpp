@@ -30,6 +30,7 @@ private slots:
 
     void showsTheDefaultCableAndCloses();
     void clickAndHoldMoveTheCable();
+    void keysAloneMoveTheCable();
 
 private:
     QString run(const QStringList& command) { return x.run(command); }
@@ -38,6 +39,8 @@ private:
     bool blocksAt(const QImage& shot, const TCableModel& model) const;
     int load1WeightShown(const QImage& shot) const;
     void close();
+    static int stepsWhileHeld(qint64 heldMs);
+    void expectNoMoreSteps(int weight, QImage& shot);
 
     TXSession x;
     QProcess program;
@@ -110,47 +113,76 @@ int TestProgramX11::load1WeightShown(const QImage& shot) const {
     return 0;
 }
 
-void TestProgramX11::clickAndHoldMoveTheCable() {
-    const QImage before = screenshot();
-    x.click(client.topLeft() + QPoint(218 + 11, 16 + 12)); // load1plus
-    QTRY_COMPARE_WITH_TIMEOUT(load1WeightShown(screenshot()), 2, 10000);
-
-    // Held: a step at the press, then 550, 1050, 1500 ... ms after it. The
-    // hold the X server saw lies between the pause asked for and the time
-    // the whole command took.
+// Held: a step at the press, then 550, 1050, 1500 ... ms after it.
+int TestProgramX11::stepsWhileHeld(qint64 heldMs) {
     QList<int> stepTimes{0};
     for (int wait = ui::repeatFirstInterval - ui::repeatSpeedUp; stepTimes.size() < 30;
          wait = std::max(ui::repeatFastestInterval, wait - ui::repeatSpeedUp)) {
         stepTimes.append(stepTimes.last() + wait);
     }
-    const auto stepsFor = [&](qint64 heldMs) {
-        return int(std::count_if(stepTimes.begin(), stepTimes.end(),
-                                 [&](int t) { return t < heldMs; }));
-    };
-    constexpr int pauseMs = 1300;
-    QElapsedTimer clock;
-    clock.start();
-    run({"xdotool", "mousedown", "1", "sleep", QString::number(pauseMs / 1000.0), "mouseup", "1"});
-    const qint64 longestHold = clock.elapsed();
-    const int fewest = 2 + stepsFor(pauseMs), most = 2 + stepsFor(longestHold);
-    qInfo("held between %d and %lld ms: weight %d to %d", pauseMs, longestHold, fewest, most);
+    return int(std::count_if(stepTimes.begin(), stepTimes.end(), [&](int t) { return t < heldMs; }));
+}
 
-    int weight = 0;
-    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
-                              qPrintable(QString("weight %1").arg(weight)), 10000);
-    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
-    // And no step after the release: longer than the slowest wait of the repeat.
-    QImage shot;
+// No step after the release: watched longer than the slowest wait of the repeat.
+void TestProgramX11::expectNoMoreSteps(int weight, QImage& shot) {
     QElapsedTimer watching;
     watching.start();
     while (watching.elapsed() < ui::repeatFirstInterval) {
         shot = screenshot();
         QCOMPARE(load1WeightShown(shot), weight);
     }
+}
+
+void TestProgramX11::clickAndHoldMoveTheCable() {
+    const QImage before = screenshot();
+    x.click(client.topLeft() + QPoint(218 + 11, 16 + 12)); // load1plus
+    QTRY_COMPARE_WITH_TIMEOUT(load1WeightShown(screenshot()), 2, 10000);
+
+    // The hold the X server saw lies between the pause asked for and the time
+    // the whole command took.
+    constexpr int pauseMs = 1300;
+    QElapsedTimer clock;
+    clock.start();
+    run({"xdotool", "mousedown", "1", "sleep", QString::number(pauseMs / 1000.0), "mouseup", "1"});
+    const qint64 longestHold = clock.elapsed();
+    const int fewest = 2 + stepsWhileHeld(pauseMs), most = 2 + stepsWhileHeld(longestHold);
+    qInfo("held between %d and %lld ms: weight %d to %d", pauseMs, longestHold, fewest, most);
+
+    int weight = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
+                              qPrintable(QString("weight %1").arg(weight)), 10000);
+    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
+    QImage shot;
+    expectNoMoreSteps(weight, shot);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QRect valueBox(client.topLeft() + QPoint(168, 16), QSize(50, 25));
     QVERIFY(shot.copy(valueBox) != before.copy(valueBox)); // the weight's box shows a new number
     const QRect line1Box(client.topLeft() + QPoint(46, 16), QSize(50, 25));
     QVERIFY(shot.copy(line1Box) == before.copy(line1Box));
+    close();
+}
+
+// The keyboard alone, with the X server repeating a held key as it does on
+// a desktop: Tab to load1plus, Space held for 1.2 s gives three steps (at 0,
+// 550 and 1050 ms), and stops at its release.
+void TestProgramX11::keysAloneMoveTheCable() {
+    run({"xset", "r", "on"});
+    run({"xdotool", "key", "--delay", "50", "Tab", "Tab", "Tab"});
+    constexpr int pauseMs = 1200;
+    QElapsedTimer clock;
+    clock.start();
+    run({"xdotool", "keydown", "space", "sleep", QString::number(pauseMs / 1000.0), "keyup", "space"});
+    const qint64 longestHold = clock.elapsed();
+    const int fewest = 1 + stepsWhileHeld(pauseMs), most = 1 + stepsWhileHeld(longestHold);
+    QCOMPARE(fewest, 4);
+    int weight = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
+                              qPrintable(QString("weight %1").arg(weight)), 10000);
+    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
+    QImage shot;
+    expectNoMoreSteps(weight, shot);
     close();
 }
 

@@ -1,0 +1,135 @@
+// The real program read through the accessibility bus, as a screen reader
+// reads it: its tree, its names, and actions pressed from outside.
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct TNode {
+    int depth = 0;
+    QString role, name, description, value, actions;
+    bool focusable = false;
+};
+
+// One line a node: depth, role, name, description, value, actions, focusable.
+QList<TNode> readTree(const QStringList& args = {}) {
+    QProcess reader;
+    reader.start("/usr/bin/python3", QStringList{ZERLINTH_ATSPI_TREE, "Zerlinth"} + args);
+    if (!reader.waitForFinished(5000) || reader.exitCode() != 0) {
+        return {};
+    }
+    QList<TNode> nodes;
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f.size() == 7) {
+            nodes.append({f[0].toInt(), f[1], f[2], f[3], f[4], f[5], f[6] == "focusable"});
+        }
+    }
+    return nodes;
+}
+
+QList<TNode> withRole(const QList<TNode>& nodes, const QString& role) {
+    QList<TNode> found;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(found),
+                 [&](const TNode& n) { return n.role == role; });
+    return found;
+}
+
+QStringList names(const QList<TNode>& nodes) {
+    QStringList list;
+    for (const TNode& n : nodes) {
+        list.append(n.name);
+    }
+    return list;
+}
+
+// Does the first action of the object of that name.
+bool press(const QString& name) {
+    QProcess presser;
+    presser.start("/usr/bin/python3", {ZERLINTH_ATSPI_TREE, "Zerlinth", "--press", name});
+    return presser.waitForFinished(5000) && presser.exitCode() == 0;
+}
+
+} // namespace
+
+class TestAtSpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlIsNamedAndOperable();
+    void actionsFromOutsideStepAndAreHeard();
+
+private:
+    QProcess program;
+};
+
+void TestAtSpi::initTestCase() {
+    program.start(ZERLINTH_PROGRAM, {});
+    QVERIFY(program.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(withRole(readTree(), "push button").size(), 13, 20000);
+}
+
+void TestAtSpi::cleanupTestCase() {
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+}
+
+void TestAtSpi::everyControlIsNamedAndOperable() {
+    const QList<TNode> tree = readTree();
+    const QList<TNode> buttons = withRole(tree, "push button");
+    QCOMPARE(names(buttons),
+             (QStringList{"lengthen line 1", "shorten line 1", "increase load 1", "decrease load 1",
+                          "lengthen line 2", "shorten line 2", "increase load 2", "decrease load 2",
+                          "lengthen line 3", "shorten line 3", "show data", "reset", "Help"}));
+    for (const TNode& b : buttons) {
+        QVERIFY2(b.focusable && b.actions.split(',').contains("Press"), qPrintable(b.name));
+    }
+    QCOMPARE(buttons[2].description, QString("load 1 weight 1"));
+
+    QStringList boxes;
+    for (const TNode& n : withRole(tree, "label")) {
+        if (!n.value.isEmpty()) {
+            boxes.append(n.name);
+        }
+    }
+    QCOMPARE(boxes, (QStringList{"line 1 length 12", "load 1 weight 1", "line 2 length 12",
+                                 "load 2 weight 1", "line 3 length 12"}));
+    const QList<TNode> status = withRole(tree, "status bar");
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status[0].name, QString("OK"));
+
+    const QList<TNode> scene = withRole(tree, "image");
+    QCOMPARE(scene.size(), 1);
+    QCOMPARE(scene[0].name, QString("the cable"));
+    QVERIFY2(scene[0].description.contains("load 2 at x 18.5, y 10.1"), qPrintable(scene[0].description));
+    QVERIFY(!names(tree).contains(""));
+    QCOMPARE(withRole(tree, "filler").size(), 1); // the window alone
+}
+
+void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
+    const QString before = withRole(readTree(), "image")[0].description;
+    QVERIFY(press("increase load 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(names(readTree()).contains("load 1 weight 2"), 10000);
+    QVERIFY(withRole(readTree(), "image")[0].description != before);
+
+    // The value box's own Increase steps as its button does.
+    QVERIFY(press("line 2 length 12"));
+    QTRY_VERIFY_WITH_TIMEOUT(names(readTree()).contains("line 2 length 13"), 10000);
+
+    // The readout's rows, as text inside the picture.
+    QVERIFY(press("show data"));
+    QTRY_VERIFY_WITH_TIMEOUT(names(readTree()).contains("hide data"), 10000);
+    const QList<TNode> tree = readTree();
+    const QList<TNode> rows = withRole(tree, "label").mid(10); // after captions and boxes
+    QCOMPARE(rows.size(), 7);
+    QVERIFY2(rows[0].name.startsWith("load1 x= "), qPrintable(rows[0].name));
+    QCOMPARE(rows[0].depth, withRole(tree, "image")[0].depth + 1);
+    QVERIFY(press("hide data"));
+    QTRY_COMPARE_WITH_TIMEOUT(withRole(readTree(), "label").size(), 10, 10000);
+}
+
+QTEST_GUILESS_MAIN(TestAtSpi)
+#include "tst_atspi.moc"
