@@ -100,6 +100,8 @@ QPainter& TCanvas::painter() {
 void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
     if (width > 0 && height > 0) {
         if (device_) {
+            // Unsmoothed, a scaled fill covers the device pixels between its
+            // rounded edges, whatever the device's pixel ratio.
             painter().fillRect(left, top, width, height, color);
         }
         damage(QRect(left, top, width, height));

@@ -22,6 +22,13 @@ class QPaintDevice;
 //  - a font Height is the height of the character cell (ascent + descent) in pixels.
 // Axis-aligned lines, fills and outlines are painted without smoothing, so
 // their colours are exact; slanted lines of the cable and text are smoothed.
+//
+// Coordinates are logical pixels. On a device with a pixel ratio (a picture
+// made for a screen of 2 device pixels to the pixel, say), fills and outlines
+// cover whole device pixels: a logical edge at x lies at the device edge
+// round(x * ratio), so a one-pixel line covers exactly the device pixels of
+// its logical pixel; text, ellipses and slanted lines are drawn at the
+// device's own resolution. At a ratio of 1 the two are the same.
 
 struct TRect {
     int Left = 0;

@@ -16,16 +16,16 @@ const QColor darkGridBlue(0, 0, 192);       // every fifth unit from the support
 const QColor mediumGridBlue(128, 128, 255); // whole units
 const QColor lightGridBlue(192, 192, 255);  // half units
 
-constexpr int gridStep = 20; // pixels: half a unit
-
 // Colour of the grid line `offset` pixels from a support's line. `%`
 // truncates, so the lines before the supports (x = 0, y = 0) are not dark.
 const QColor& gridColour(int offset) {
-    if (offset % 200 == 0) {
+    if (offset % scene::darkGridStep == 0) {
         return darkGridBlue;
     }
-    return offset % 40 == 0 ? mediumGridBlue : lightGridBlue;
+    return offset % scene::pixelsPerUnit == 0 ? mediumGridBlue : lightGridBlue;
 }
+
+static_assert(scene::spanUnits == cable::span, "the picture spans the cable's supports");
 
 } // namespace
 
@@ -48,9 +48,30 @@ scene::TPictureSource scene::setPictureSource(TPictureSource source) {
     return std::exchange(pictureSource, source);
 }
 
-TSceneMap::TSceneMap(QSize size) : canvas(&image), size_(size) {}
+TSceneMap::TSceneMap(QSize size, qreal ratio) : canvas(&image), size_(size), ratio_(ratio) {}
+
+QRect TSceneMap::deviceArea(const QRect& area) const {
+    if (ratio_ == 1.0) {
+        return area;
+    }
+    const int left = static_cast<int>(std::floor(area.left() * ratio_));
+    const int top = static_cast<int>(std::floor(area.top() * ratio_));
+    const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio_));
+    const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * ratio_));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QImage TSceneMap::makePicture() const {
+    const QRect device = deviceArea(QRect(QPoint(0, 0), size_));
+    QImage picture = pictureSource(device.size());
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(ratio_);
+    }
+    return picture;
+}
 
 void drawGrid(TCanvas& c, int W, int H) {
+    using namespace scene;
     c.Brush().Color = white;
     c.Brush().Style = TBrushStyle::bsSolid;
     c.FillRect({0, 0, W, H});
@@ -58,64 +79,66 @@ void drawGrid(TCanvas& c, int W, int H) {
     c.Pen().Width = 1;
     for (int x = 0; x < W; x += gridStep) {
         c.MoveTo(x, 0);
-        c.Pen().Color = gridColour(x - scene::leftSupportX);
+        c.Pen().Color = gridColour(x - leftSupportX);
         c.LineTo(x, H);
     }
     for (int y = 0; y < H; y += gridStep) {
         c.MoveTo(0, y);
-        c.Pen().Color = gridColour(y - scene::supportY);
+        c.Pen().Color = gridColour(y - supportY);
         c.LineTo(W, y);
     }
 
-    c.Pen().Width = 2;
+    c.Pen().Width = axisWidth;
     c.Pen().Color = red;
-    c.MoveTo(scene::leftSupportX, scene::supportY);
-    c.LineTo(scene::leftSupportX, H);
-    c.MoveTo(scene::leftSupportX, scene::supportY);
-    c.LineTo(W - 40, scene::supportY);
+    c.MoveTo(leftSupportX, supportY);
+    c.LineTo(leftSupportX, H);
+    c.MoveTo(leftSupportX, supportY);
+    c.LineTo(W - pixelsPerUnit, supportY); // one unit short of the right edge
 
     c.Font().Style = TFontStyle::fsNormal;
-    c.Font().Height = 14;
+    c.Font().Height = labelFontHeight;
     c.Font().Color = black;
     c.Font().Name = QStringLiteral("arial");
     c.Brush().Style = TBrushStyle::bsClear;
-    for (int n = 0; n <= 25; ++n) {
-        c.TextOut(40 * n + 42, 7, QString::number(n));
+    for (int n = 0; n <= spanUnits; ++n) {
+        c.TextOut(leftSupportX + n * pixelsPerUnit + labelGap, supportY - labelRise,
+                  QString::number(n));
     }
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= lastSideLabel; ++n) {
         const QString t = QString::number(n);
-        c.TextOut(38 - c.TextWidth(t), 40 * n + 7, t);
+        c.TextOut(leftSupportX - labelGap - c.TextWidth(t), supportY + n * pixelsPerUnit - labelRise, t);
     }
 }
 
 void drawSupports(TCanvas& c, int W) {
-    for (const int X : {scene::leftSupportX, scene::rightSupportX}) {
+    using namespace scene;
+    for (const int X : {leftSupportX, rightSupportX}) {
         c.Brush().Color = black;
         c.Brush().Style = TBrushStyle::bsSolid;
-        c.FillRect({X - 10, 10, X + 10, 30});
+        c.FillRect({X - supportHalf, supportY - supportHalf, X + supportHalf, supportY + supportHalf});
 
         c.Brush().Color = white;
         c.Pen().Color = white;
         c.Pen().Width = 1;
-        c.Ellipse(X - 5, 15, X + 5, 25);
+        c.Ellipse(X - ringRadius, supportY - ringRadius, X + ringRadius, supportY + ringRadius);
 
         // Thick bars tie the support to the picture's side and top.
-        c.Pen().Width = 5;
+        c.Pen().Width = tieBarWidth;
         c.Pen().Color = black;
-        if (X == scene::leftSupportX) {
-            c.MoveTo(30, 20);
-            c.LineTo(0, 20);
+        if (X == leftSupportX) {
+            c.MoveTo(X - supportHalf, supportY);
+            c.LineTo(0, supportY);
         } else {
-            c.MoveTo(X + 10, 20);
-            c.LineTo(W, 20);
+            c.MoveTo(X + supportHalf, supportY);
+            c.LineTo(W, supportY);
         }
-        c.MoveTo(X, 10);
+        c.MoveTo(X, supportY - supportHalf);
         c.LineTo(X, 0);
     }
 }
 
 void drawCable(TCanvas& c, const TCableModel& model) {
-    c.Pen().Width = 2;
+    c.Pen().Width = scene::cableWidth;
     c.Pen().Color = black;
     c.Pen().Style = TPenStyle::psSolid;
     c.MoveTo(scene::leftSupportX, scene::supportY);
@@ -127,31 +150,34 @@ void drawCable(TCanvas& c, const TCableModel& model) {
 }
 
 void drawLoads(TCanvas& c, const TCableModel& model) {
-    c.Pen().Width = 2;
+    using namespace scene;
+    c.Pen().Width = cableWidth;
     c.Pen().Color = black;
     c.Font().Name = QStringLiteral("arial");
-    c.Font().Height = 20;
+    c.Font().Height = weightFontHeight;
     c.Font().Style = TFontStyle::fsBold; // the colour stays black from the grid
     for (std::size_t i = 1; i <= 2; ++i) {
         c.Brush().Style = TBrushStyle::bsSolid;
         c.Brush().Color = silver;
         const QPoint p = scenePixel(model.loadPt[i].x, model.loadPt[i].y);
         const int px = p.x();
-        const int py = p.y();
+        const int top = p.y() + hangerLength; // the block's
 
-        c.MoveTo(px, py); // the hanger
-        c.LineTo(px, py + 60);
-        c.Rectangle({px - 20, py + 60, px + 20, py + 120}); // the weight, 40 by 60
+        c.MoveTo(px, p.y()); // the hanger
+        c.LineTo(px, top);
+        const int left = px - blockWidth / 2;
+        c.Rectangle({left, top, left + blockWidth, top + blockHeight});
 
         const QString t = QString::number(model.loadPt[i].weight);
         c.Brush().Style = TBrushStyle::bsClear;
-        c.TextOut(px - 20 + (40 - c.TextWidth(t)) / 2, py + 70, t);
+        c.TextOut(left + (blockWidth - c.TextWidth(t)) / 2, top + weightNumberInset, t);
     }
 }
 
 namespace {
 
-// Copies the given areas of one picture into another of the same size.
+// Copies the given areas, in device pixels, of one picture into another of
+// the same size.
 void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas) {
     const QRect bounds = image.rect();
     uchar* dst = image.bits();
@@ -179,23 +205,28 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     if (!sceneMap.backdrop_) {
         // The first drawing: the backdrop, then the picture as a copy of it.
         // Nothing is changed until both pictures could be had.
-        QImage backdrop = pictureSource(sceneMap.size_);
-        QImage picture = image.isNull() ? pictureSource(sceneMap.size_) : image;
+        QImage backdrop = sceneMap.makePicture();
+        QImage picture = image.isNull() ? sceneMap.makePicture() : image;
         if (backdrop.isNull() || picture.isNull()) {
             return false;
         }
         TCanvas b(&backdrop);
         b.restore(c.settings());
-        drawGrid(b, backdrop.width(), backdrop.height());
-        drawSupports(b, backdrop.width());
+        drawGrid(b, sceneMap.size_.width(), sceneMap.size_.height());
+        drawSupports(b, sceneMap.size_.width());
         b.release();
         const QRect all(QPoint(0, 0), sceneMap.size_);
-        copyAreas(picture, backdrop, {all});
+        copyAreas(picture, backdrop, {backdrop.rect()});
         image = picture;
         sceneMap.backdrop_ = TSceneMap::TBackdrop{backdrop, b.settings()};
         sceneMap.unshown_ = all;
     } else {
-        copyAreas(image, sceneMap.backdrop_->image, sceneMap.damage_);
+        std::vector<QRect> device;
+        device.reserve(sceneMap.damage_.size());
+        for (const QRect& area : sceneMap.damage_) {
+            device.push_back(sceneMap.deviceArea(area));
+        }
+        copyAreas(image, sceneMap.backdrop_->image, device);
         for (const QRect& area : sceneMap.damage_) {
             sceneMap.unshown_ += area;
         }
@@ -216,6 +247,16 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
     if (sceneMap.image.isNull()) {
         return;
     }
-    screen.showPicture(sceneMap.image, sceneMap.unshown_.intersected(sceneMap.image.rect()));
+    QRegion changed = sceneMap.unshown_;
+    if (sceneMap.ratio_ != std::floor(sceneMap.ratio_)) {
+        // A logical edge falls inside a device pixel: the screen's rounding of
+        // the region to device pixels must not leave out a touched one.
+        QRegion grown;
+        for (const QRect& r : changed) {
+            grown += r.adjusted(-1, -1, 1, 1);
+        }
+        changed = grown;
+    }
+    screen.showPicture(sceneMap.image, changed.intersected(QRect(QPoint(0, 0), sceneMap.size_)));
     sceneMap.unshown_ = QRegion();
 }

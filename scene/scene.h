@@ -13,13 +13,48 @@
 struct TCableModel;
 
 namespace scene {
-constexpr int width = 1081; // pixels: x from -1 to 26 units
-constexpr int height = 821; // pixels: y from -0.5 to 20 units
+// The scale and the frame of the picture: model (0, 0), the left support, is
+// one unit in from the left edge and half a unit down from the top; the
+// picture reaches one unit past the right support and 20 units down.
 constexpr int pixelsPerUnit = 40;
-constexpr int leftSupportX = 40; // pixel of the left support, model (0, 0)
-constexpr int supportY = 20;
-constexpr int rightSupportX = leftSupportX + 25 * pixelsPerUnit;
+constexpr int spanUnits = 25; // units between the supports
+constexpr int leftSupportX = pixelsPerUnit;
+constexpr int supportY = pixelsPerUnit / 2;
+constexpr int rightSupportX = leftSupportX + spanUnits * pixelsPerUnit;
+constexpr int width = rightSupportX + pixelsPerUnit + 1; // 1081: x from -1 to 26 units
+constexpr int height = supportY + 20 * pixelsPerUnit + 1; // 821: y from -0.5 to 20 units
 
+// The grid: a line every half unit, darker every unit, darkest every five
+// units from the supports' lines.
+constexpr int gridStep = pixelsPerUnit / 2;
+constexpr int darkGridStep = 5 * pixelsPerUnit;
+// The axes (two pixels wide, red) run from the left support down and right
+// to one unit short of the picture's right edge; a number for every unit sits
+// labelRise pixels above its grid line, labelGap pixels right of it along
+// the top and labelGap pixels left of the axis down the side.
+constexpr int axisWidth = 2;
+constexpr int labelFontHeight = 14;
+constexpr int labelRise = 13;
+constexpr int labelGap = 2;
+constexpr int lastSideLabel = 20;
+
+// A support: a black block round the support point with a white ring in it,
+// tied by thick bars to the picture's side (or the top, above it).
+constexpr int supportHalf = 10;       // the block is twice this square
+constexpr int ringRadius = 5;
+constexpr int tieBarWidth = 5;
+
+// The cable and each load: a hanger below the load point, then the weight's
+// block with its number near its top.
+constexpr int cableWidth = 2;
+constexpr int hangerLength = 3 * pixelsPerUnit / 2;
+constexpr int blockWidth = pixelsPerUnit;
+constexpr int blockHeight = 3 * pixelsPerUnit / 2;
+constexpr int weightNumberInset = 10; // from the block's top
+constexpr int weightFontHeight = 20;
+} // namespace scene
+
+namespace scene {
 // Every full picture of the scene (the picture and its backdrop) is made by
 // the current picture source, which gives a null image when memory is short.
 // The default makes a 32-bit picture of the size asked for.
@@ -44,14 +79,17 @@ protected:
 };
 
 // The off-screen picture of the scene, 32 bits per pixel, with its canvas.
-// The picture is made on the first paintScene; until then it is null.
+// The picture is made on the first paintScene; until then it is null. Its
+// size is in logical pixels; the picture has ratio device pixels to each, for
+// a screen of that pixel ratio, and is drawn at that resolution.
 class TSceneMap {
 public:
-    explicit TSceneMap(QSize size = QSize(scene::width, scene::height));
+    explicit TSceneMap(QSize size = QSize(scene::width, scene::height), qreal ratio = 1.0);
     TSceneMap(const TSceneMap&) = delete;
     TSceneMap& operator=(const TSceneMap&) = delete;
 
     QSize size() const { return size_; }
+    qreal ratio() const { return ratio_; }
 
     QImage image;
     TCanvas canvas;
@@ -67,7 +105,13 @@ private:
         QImage image;
         TCanvasSettings settings;
     };
+    // The device pixels a logical area touches.
+    QRect deviceArea(const QRect& area) const;
+    // A picture of the map's device size and ratio, or a null one.
+    QImage makePicture() const;
+
     QSize size_;
+    qreal ratio_;
     std::optional<TBackdrop> backdrop_;
     std::vector<QRect> damage_; // where image differs from the backdrop
     QRegion unshown_;           // where image differs from what the screen was last handed

@@ -34,9 +34,9 @@ const QString noMemoryText = QStringLiteral("error: out of memory");
 const QColor windowText(0, 0, 0);
 const QColor frameDarkRed(96, 0, 0);
 
-constexpr QRect paintBoxRect(8, 64, scene::width, scene::height);
-constexpr int valueBoxTop = 16;
-constexpr int valueBoxHeight = 25;
+using ui::paintBoxRect;
+using ui::valueBoxHeight;
+using ui::valueBoxTop;
 
 // The adjust buttons, in the order of their codes.
 struct TAdjustButton {
@@ -124,7 +124,7 @@ TForm1::TForm1(QWidget* parent)
     int code = 1;
     for (const TAdjustButton& adjust : adjustButtons) {
         TSpeedButton* button =
-            makeButton(this, adjust.name, QRect(adjust.left, valueBoxTop, 23, valueBoxHeight),
+            makeButton(this, adjust.name, ui::adjustButtonRect(static_cast<std::uint8_t>(code)),
                        QLatin1String(adjust.caption), adjustFont, windowText);
         adjustButtons_[static_cast<std::size_t>(code - 1)] = button;
         button->setAccessibleName(adjustName(static_cast<std::uint8_t>(code)));
@@ -182,8 +182,13 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default; // frees sceneMap
 
+QRect ui::adjustButtonRect(std::uint8_t code) {
+    const TAdjustButton& button = adjustButtons[code - 1u];
+    return QRect(button.left, valueBoxTop, adjustButtonWidth, valueBoxHeight);
+}
+
 void TForm1::FormCreate() {
-    sceneMap = std::make_unique<TSceneMap>(PaintBox1->size());
+    sceneMap = std::make_unique<TSceneMap>(PaintBox1->size(), PaintBox1->devicePixelRatioF());
     reportOutcome(model_.resetModel());
     showValues();
     if (paintScene()) {
@@ -209,8 +214,27 @@ bool TForm1::event(QEvent* event) {
     // The window system's requests to draw arrive at the native window.
     if (event->type() == QEvent::WinIdChange && windowHandle()) {
         windowHandle()->installEventFilter(this);
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::screenChanged,
+                Qt::UniqueConnection);
     }
     return QWidget::event(event);
+}
+
+// On a screen of another pixel ratio the scene is made again at that ratio
+// and shown whole, as after any request to draw it.
+void TForm1::screenChanged() {
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    if (ratio == sceneMap->ratio()) {
+        return;
+    }
+    auto remade = std::make_unique<TSceneMap>(PaintBox1->size(), ratio);
+    remade->canvas.restore(sceneMap->canvas.settings());
+    std::swap(sceneMap, remade);
+    if (paintScene()) {
+        PaintBox1Paint();
+    } else {
+        std::swap(sceneMap, remade); // the old picture stays, shown as it is
+    }
 }
 
 // The window system asks for (part of) the window to be drawn again: it was

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cable_model.h"
+#include "scene.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +25,14 @@ constexpr int clientHeight = 941;
 constexpr int repeatFirstInterval = 600;
 constexpr int repeatSpeedUp = 50;
 constexpr int repeatFastestInterval = 200;
+
+// Where the controls are, in the window's own pixels.
+constexpr QRect paintBoxRect(8, 64, scene::width, scene::height); // inside its frame
+constexpr int valueBoxTop = 16;
+constexpr int valueBoxHeight = 25;
+constexpr int adjustButtonWidth = 23;
+// The adjust button of an adjust code, 1 (line1plus) to 10 (line3min).
+QRect adjustButtonRect(std::uint8_t code);
 } // namespace ui
 
 // The one window: the row of value boxes and adjust buttons, the scene area
@@ -74,6 +84,7 @@ private:
     void tellLimit(std::uint8_t code);
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
+    void screenChanged();
 
     TCableModel model_;
     std::uint8_t btnCode_ = 0; // adjust code of the button last pressed

@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -32,6 +35,14 @@ QList<QPoint> painted(const QImage& image) {
     return out;
 }
 
+// A white picture of w by h pixels for a screen of the given ratio.
+QImage blankAt(qreal ratio, int w = 40, int h = 40) {
+    QImage image(qCeil(w * ratio), qCeil(h * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(white);
+    return image;
+}
+
 QRect paintedBounds(const QImage& image) {
     QRect box;
     for (const QPoint& p : painted(image)) {
@@ -54,6 +65,9 @@ private slots:
     void textCellTopLeftAndHeight_data();
     void textCellTopLeftAndHeight();
     void settingsPersistAcrossSessions();
+    void operationsAtRatioTwo();
+    void fillsAtFractionalRatios_data();
+    void fillsAtFractionalRatios();
 };
 
 void TestCanvas::lineToLeavesEndPointUnpainted_data() {
@@ -214,6 +228,83 @@ void TestCanvas::settingsPersistAcrossSessions() {
     QCOMPARE(image.pixel(3, 3), red);
     QCOMPARE(image.pixel(7, 3), red);
     QCOMPARE(image.pixel(8, 3), white);
+}
+
+// At a ratio of 2 every logical pixel is a 2 by 2 block of device pixels.
+void TestCanvas::operationsAtRatioTwo() {
+    QImage image = blankAt(2);
+    {
+        TCanvas c(&image);
+        c.Pen().Color = black;
+        c.MoveTo(5, 5);
+        c.LineTo(15, 5); // a one-pixel line: a band two device pixels high
+        c.MoveTo(2, 30);
+        c.LineTo(12, 35); // slanted: blocks along the line
+        c.Brush().Color = red;
+        c.FillRect({20, 10, 26, 14});
+        c.Pen().Width = 2;
+        c.Rectangle({28, 20, 38, 28});
+    }
+    QCOMPARE(paintedBounds(image.copy(0, 0, 80, 20)), QRect(10, 10, 20, 2));
+    QCOMPARE(painted(image.copy(0, 0, 32, 20)).size(), 40);
+    QCOMPARE(image.pixel(30, 10), white); // the end point stays unpainted
+    QCOMPARE(paintedBounds(image.copy(40, 20, 20, 10)).translated(40, 20), QRect(40, 20, 12, 8));
+    QCOMPARE(painted(image.copy(40, 20, 20, 10)).size(), 96);
+    QCOMPARE(image.pixel(40, 20), red);
+    QCOMPARE(image.pixel(51, 27), red);
+    const QImage slanted = image.copy(0, 56, 40, 24);
+    QCOMPARE(painted(slanted).size(), 40); // ten pixels, four device pixels each
+    for (int y = 0; y < slanted.height(); y += 2) {
+        for (int x = 0; x < slanted.width(); x += 2) {
+            const QRgb c = slanted.pixel(x, y);
+            QVERIFY(slanted.pixel(x + 1, y) == c && slanted.pixel(x, y + 1) == c &&
+                    slanted.pixel(x + 1, y + 1) == c);
+        }
+    }
+    // The outline: two logical pixels, four device pixels, inside the box.
+    QCOMPARE(paintedBounds(image.copy(54, 38, 26, 20)).translated(54, 38), QRect(56, 40, 20, 16));
+    QCOMPARE(image.pixel(59, 43), black);
+    QCOMPARE(image.pixel(60, 44), red);
+}
+
+void TestCanvas::fillsAtFractionalRatios_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("1.75") << 1.75;
+}
+
+// Lines and fills cover whole device pixels in their own colour, from one
+// rounded logical edge to the next, so neighbours neither gap nor overlap.
+void TestCanvas::fillsAtFractionalRatios() {
+    QFETCH(qreal, ratio);
+    QImage image = blankAt(ratio);
+    {
+        TCanvas c(&image);
+        c.Pen().Color = red;
+        for (int x = 1; x < 40; x += 3) {
+            c.MoveTo(x, 0);
+            c.LineTo(x, 20);
+        }
+        c.Brush().Color = black;
+        for (int x = 0; x < 40; ++x) {
+            c.Brush().Color = x % 2 ? black : red;
+            c.FillRect({x, 24, x + 1, 40});
+        }
+    }
+    const int edgeRow = qRound(20 * ratio) - 1;
+    for (int x = 0; x < image.width(); ++x) {
+        // The logical pixel whose rounded edges hold this device pixel.
+        int logical = 0;
+        while (qRound((logical + 1) * ratio) <= x) {
+            ++logical;
+        }
+        const QRgb line = logical % 3 == 1 ? red : white;
+        QCOMPARE(image.pixel(x, 0), line);
+        QCOMPARE(image.pixel(x, edgeRow), line);
+        QCOMPARE(image.pixel(x, qRound(20 * ratio)), white); // the end point row stays white
+        QCOMPARE(image.pixel(x, image.height() - 1), logical % 2 ? black : red);
+    }
 }
 
 QTEST_MAIN(TestCanvas)

@@ -53,7 +53,10 @@ private slots:
     void mappingRoundsHalfToEven_data();
     void mappingRoundsHalfToEven();
     void loadBelowPictureIsClippedNotMoved();
+    void redrawMatchesFirstDrawing_data();
     void redrawMatchesFirstDrawing();
+    void sharperAtRatioTwo();
+    void noBlendedGridAtRatioOneAndAHalf();
     void showSceneHandsOverWhatChanged();
     void noMemoryKeepsThePicture();
 };
@@ -238,10 +241,19 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
 // A redraw puts back only what the last cable covered, and the screen is
 // handed only what changed; whatever came before, the picture and the screen
 // must be exactly what a first drawing of the same cable gives.
+void TestScene::redrawMatchesFirstDrawing_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
 void TestScene::redrawMatchesFirstDrawing() {
+    QFETCH(qreal, ratio);
+    const QSize size(scene::width, scene::height);
     QRandomGenerator random(20261222);
-    TSceneMap reused;
-    TImageScreen screen;
+    TSceneMap reused(size, ratio);
+    TImageScreen screen(size, ratio);
     for (int round = 0; round < 120; ++round) {
         int l[3];
         do {
@@ -257,7 +269,7 @@ void TestScene::redrawMatchesFirstDrawing() {
         if (shown) {
             showScene(reused, screen);
         }
-        TSceneMap fresh;
+        TSceneMap fresh(size, ratio);
         QVERIFY(paintScene(fresh, m));
         const QString what = QString("round %1: %2,%3,%4 / %5,%6")
                                  .arg(round)
@@ -326,6 +338,101 @@ void TestScene::noMemoryKeepsThePicture() {
     scene::setPictureSource(usual);
     QVERIFY(later);
     QVERIFY(map.image != good);
+}
+
+// At a ratio of 2 the picture is the same, each pixel a block of four,
+// except that text, the supports' rings and the cable are drawn finer.
+void TestScene::sharperAtRatioTwo() {
+    const TCableModel m = solved(12, 12, 12, 1, 1);
+    TSceneMap one;
+    TSceneMap two(QSize(scene::width, scene::height), 2.0);
+    QVERIFY(paintScene(one, m));
+    QVERIFY(paintScene(two, m));
+    QCOMPARE(two.image.size(), QSize(2 * scene::width, 2 * scene::height));
+    QCOMPARE(two.image.devicePixelRatio(), 2.0);
+
+    const QList<QRgb> plain{qRgb(255, 255, 255), qRgb(0, 0, 192),   qRgb(128, 128, 255),
+                            qRgb(192, 192, 255), qRgb(255, 0, 0),   qRgb(0, 0, 0),
+                            qRgb(192, 192, 192)};
+    const QImage& a = one.image;
+    const auto inPlainSurroundings = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(x + dx, y + dy);
+                if (a.rect().contains(p) && !plain.contains(a.pixel(p))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const QList<QRect> rings{QRect(34, 14, 12, 12), QRect(1034, 14, 12, 12)};
+    long compared = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!inPlainSurroundings(x, y) ||
+                std::any_of(rings.begin(), rings.end(), [&](const QRect& r) { return r.contains(x, y); })) {
+                continue;
+            }
+            ++compared;
+            if (two.image.pixel(2 * x, 2 * y) != a.pixel(x, y) ||
+                two.image.pixel(2 * x + 1, 2 * y + 1) != a.pixel(x, y)) {
+                QFAIL(qPrintable(QString("pixel %1,%2: %3 at ratio 1, %4 at ratio 2")
+                                     .arg(x).arg(y).arg(describe(a.pixel(x, y)))
+                                     .arg(describe(two.image.pixel(2 * x, 2 * y)))));
+            }
+        }
+    }
+    QVERIFY(compared > long(a.width()) * a.height() * 9 / 10);
+
+    // Text and cable are not pixels doubled: some aligned block of four differs within.
+    const auto hasFinerDetail = [&](const QRect& logical) {
+        for (int y = 2 * logical.top(); y < 2 * (logical.bottom() + 1); y += 2) {
+            for (int x = 2 * logical.left(); x < 2 * (logical.right() + 1); x += 2) {
+                const QRgb c = two.image.pixel(x, y);
+                if (two.image.pixel(x + 1, y) != c || two.image.pixel(x, y + 1) != c ||
+                    two.image.pixel(x + 1, y + 1) != c) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(hasFinerDetail(QRect(80, 5, 12, 18)));   // the axis number 1
+    QVERIFY(hasFinerDetail(QRect(10, 45, 30, 18)));  // the axis number 1 down the side
+    const QPoint load1 = scenePixel(m.loadPt[1].x, m.loadPt[1].y);
+    QVERIFY(hasFinerDetail(QRect(load1 + QPoint(-12, 68), QSize(24, 22)))); // the weight's number
+    QVERIFY(hasFinerDetail(QRect((QPoint(40, 20) + load1) / 2, QSize(8, 8)))); // the cable
+}
+
+// At 1.5 device pixels to the pixel every grid line and axis is whole device
+// pixels of its own colour: no colour in the grid but the grid's own.
+void TestScene::noBlendedGridAtRatioOneAndAHalf() {
+    QImage image(QSize(scene::width, scene::height) * 1.5, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    TCanvas c(&image);
+    drawGrid(c, scene::width, scene::height);
+    drawSupports(c, scene::width);
+    c.release();
+    const QList<QRgb> grid{qRgb(255, 255, 255), qRgb(0, 0, 192), qRgb(128, 128, 255),
+                           qRgb(192, 192, 255), qRgb(255, 0, 0), qRgb(0, 0, 0)};
+    QSet<int> widths;
+    for (int y = 45; y < image.height(); ++y) { // below the numbers along the top
+        for (int x = 60; x < image.width(); ++x) { // right of those down the side
+            QVERIFY2(grid.contains(image.pixel(x, y)),
+                     qPrintable(QString("device pixel %1,%2: %3").arg(x).arg(y).arg(describe(image.pixel(x, y)))));
+        }
+    }
+    // Each grid line one or two device pixels wide.
+    for (int x = 60, run = 0; x < image.width(); ++x) {
+        if (image.pixel(x, 100) != qRgb(255, 255, 255)) {
+            ++run;
+        } else if (run > 0) {
+            widths.insert(std::exchange(run, 0));
+        }
+    }
+    QVERIFY(!widths.isEmpty());
+    QVERIFY(QSet<int>({1, 2}).contains(widths));
 }
 
 QTEST_MAIN(TestScene)

@@ -10,8 +10,9 @@
 // so an area the scene forgot to hand over shows.
 class TImageScreen : public TSceneScreen {
 public:
-    explicit TImageScreen(QSize size = QSize(scene::width, scene::height))
-        : image(size, QImage::Format_RGB32) {
+    explicit TImageScreen(QSize size = QSize(scene::width, scene::height), qreal ratio = 1.0)
+        : image(size * ratio, QImage::Format_RGB32) {
+        image.setDevicePixelRatio(ratio);
         image.fill(QColor(255, 0, 255));
     }
 

@@ -4,6 +4,7 @@
 // window system's requests to draw the scene area again hide the readout,
 // our own redraws do not; a held button stops when its window goes away.
 
+#include "main_window.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,7 @@
 namespace {
 
 // Places in the window (client area), from the window's layout.
-const QPoint sceneOrigin(8, 64);
+const QPoint sceneOrigin = ui::paintBoxRect.topLeft();
 const QRect readoutArea = QRect(860, 650, 190, 150).translated(sceneOrigin); // rows 660..800
 const QRect dataButton(768, 20, 97, 33);
 const QRect load1Value(168, 16, 50, 25);
@@ -147,7 +148,7 @@ void TestDesktopX11::minimiseAndRestoreHideTheReadout() {
 // Hovering a button redraws it; the readout and its button stay.
 void TestDesktopX11::ownRedrawsKeepTheReadout() {
     showData();
-    const QRect plus(QPoint(218, 16), QSize(23, 25));
+    const QRect plus = ui::adjustButtonRect(3); // load1plus
     const QImage flat = crop(plus);
     x.moveMouse(at(load1PlusCentre));
     QTRY_VERIFY_WITH_TIMEOUT(crop(plus) != flat, 10000); // raised under the pointer

@@ -35,7 +35,7 @@ private slots:
 private:
     QString run(const QStringList& command) { return x.run(command); }
     QImage screenshot() { return x.screenshot(); }
-    QPoint scenePoint(QPoint inScene) const { return client.topLeft() + QPoint(8, 64) + inScene; }
+    QPoint scenePoint(QPoint inScene) const { return client.topLeft() + ui::paintBoxRect.topLeft() + inScene; }
     bool blocksAt(const QImage& shot, const TCableModel& model) const;
     int load1WeightShown(const QImage& shot) const;
     void close();
@@ -135,7 +135,7 @@ void TestProgramX11::expectNoMoreSteps(int weight, QImage& shot) {
 
 void TestProgramX11::clickAndHoldMoveTheCable() {
     const QImage before = screenshot();
-    x.click(client.topLeft() + QPoint(218 + 11, 16 + 12)); // load1plus
+    x.click(client.topLeft() + ui::adjustButtonRect(3).center()); // load1plus
     QTRY_COMPARE_WITH_TIMEOUT(load1WeightShown(screenshot()), 2, 10000);
 
     // The hold the X server saw lies between the pause asked for and the time
@@ -157,9 +157,9 @@ void TestProgramX11::clickAndHoldMoveTheCable() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QRect valueBox(client.topLeft() + QPoint(168, 16), QSize(50, 25));
+    const QRect valueBox(client.topLeft() + QPoint(168, ui::valueBoxTop), QSize(50, ui::valueBoxHeight));
     QVERIFY(shot.copy(valueBox) != before.copy(valueBox)); // the weight's box shows a new number
-    const QRect line1Box(client.topLeft() + QPoint(46, 16), QSize(50, 25));
+    const QRect line1Box(client.topLeft() + QPoint(46, ui::valueBoxTop), QSize(50, ui::valueBoxHeight));
     QVERIFY(shot.copy(line1Box) == before.copy(line1Box));
     close();
 }
