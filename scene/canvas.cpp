@@ -93,6 +93,9 @@ void TCanvas::play(const std::vector<TCanvasOp>& ops) {
 QPainter& TCanvas::painter() {
     if (!painter_.isActive()) {
         painter_.begin(device_);
+        if (scale_ != 1.0) {
+            painter_.scale(scale_, scale_);
+        }
     }
     return painter_;
 }
@@ -100,9 +103,25 @@ QPainter& TCanvas::painter() {
 void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
     if (width > 0 && height > 0) {
         if (device_) {
-            // Unsmoothed, a scaled fill covers the device pixels between its
-            // rounded edges, whatever the device's pixel ratio.
-            painter().fillRect(left, top, width, height, color);
+            QPainter& p = painter();
+            const qreal ratio = scale_ * device_->devicePixelRatioF();
+            if (ratio >= 1.0) {
+                // Unsmoothed, a scaled fill covers the device pixels between
+                // its rounded edges, whatever the device's pixel ratio.
+                p.fillRect(left, top, width, height, color);
+            } else {
+                // Drawn smaller than the pixel, a fill keeps at least one
+                // device pixel each way, so that no grid line vanishes.
+                const auto edge = [ratio](int v) { return qRound(v * ratio); };
+                const int x = edge(left), y = edge(top);
+                const QRect device(x, y, std::max(1, edge(left + width) - x),
+                                   std::max(1, edge(top + height) - y));
+                const qreal toDevice = 1.0 / device_->devicePixelRatioF();
+                p.save();
+                p.setWorldTransform(QTransform::fromScale(toDevice, toDevice));
+                p.fillRect(device, color);
+                p.restore();
+            }
         }
         damage(QRect(left, top, width, height));
     }

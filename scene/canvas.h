@@ -96,6 +96,11 @@ public:
     TFont& Font() { return settings_.Font; }
 
     const TCanvasSettings& settings() const { return settings_; }
+
+    // Draws everything this many times larger (smaller, below 1) on the
+    // device, by the rules above; for a surface shown at another size than
+    // the one it is drawn for. Takes effect from the next drawing session.
+    void setScale(qreal scale) { scale_ = scale; }
     void restore(const TCanvasSettings& settings) { settings_ = settings; }
 
     void MoveTo(int x, int y);
@@ -134,6 +139,7 @@ private:
 
     QPaintDevice* device_;
     QPainter painter_;
+    qreal scale_ = 1.0;
     TCanvasSettings settings_;
     QFont appliedFont_;
     TFont appliedFontSettings_;

@@ -2,6 +2,7 @@
 
 #include "cable_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -48,7 +49,13 @@ scene::TPictureSource scene::setPictureSource(TPictureSource source) {
     return std::exchange(pictureSource, source);
 }
 
-TSceneMap::TSceneMap(QSize size, qreal ratio) : canvas(&image), size_(size), ratio_(ratio) {}
+TSceneMap::TSceneMap(QSize size, qreal ratio) : canvas(&image), size_(size), ratio_(ratio) {
+    canvas.setScale(drawingScale());
+}
+
+qreal TSceneMap::drawingScale() const {
+    return ratio_ < 1.0 ? ratio_ : 1.0;
+}
 
 QRect TSceneMap::deviceArea(const QRect& area) const {
     if (ratio_ == 1.0) {
@@ -64,7 +71,9 @@ QRect TSceneMap::deviceArea(const QRect& area) const {
 QImage TSceneMap::makePicture() const {
     const QRect device = deviceArea(QRect(QPoint(0, 0), size_));
     QImage picture = pictureSource(device.size());
-    if (!picture.isNull()) {
+    // Painting takes a picture's pixel ratio from 1 up; below, the canvas
+    // scales its drawing instead (see drawingScale()).
+    if (!picture.isNull() && ratio_ >= 1.0) {
         picture.setDevicePixelRatio(ratio_);
     }
     return picture;
@@ -196,6 +205,47 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
     }
 }
 
+// The region in a few coarse rectangles that cover it: per band of rows,
+// the parts that lie close together side by side are merged. Copying a
+// picture through a region of many small rectangles costs more than
+// copying the few more pixels of some large ones.
+QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
+    constexpr int band = 64; // rows
+    constexpr int gap = 32;  // pixels apart that stay apart
+    std::vector<std::vector<QRect>> bands;
+    for (const QRect& area : areas) {
+        const QRect r = area.intersected(bounds);
+        if (r.isEmpty()) {
+            continue;
+        }
+        for (int top = r.top() / band * band; top <= r.bottom(); top += band) {
+            const QRect part = r.intersected(QRect(r.left(), top, r.width(), band));
+            const std::size_t index = static_cast<std::size_t>(top / band);
+            if (bands.size() <= index) {
+                bands.resize(index + 1);
+            }
+            bands[index].push_back(part);
+        }
+    }
+    QRegion coarse;
+    for (std::vector<QRect>& parts : bands) {
+        std::sort(parts.begin(), parts.end(),
+                  [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        QRect run;
+        for (const QRect& part : parts) {
+            if (!run.isNull() && part.left() > run.right() + gap) {
+                coarse += run;
+                run = QRect();
+            }
+            run |= part;
+        }
+        if (!run.isNull()) {
+            coarse += run;
+        }
+    }
+    return coarse;
+}
+
 } // namespace
 
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
@@ -211,6 +261,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
             return false;
         }
         TCanvas b(&backdrop);
+        b.setScale(sceneMap.drawingScale());
         b.restore(c.settings());
         drawGrid(b, sceneMap.size_.width(), sceneMap.size_.height());
         drawSupports(b, sceneMap.size_.width());
@@ -219,7 +270,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         copyAreas(picture, backdrop, {backdrop.rect()});
         image = picture;
         sceneMap.backdrop_ = TSceneMap::TBackdrop{backdrop, b.settings()};
-        sceneMap.unshown_ = all;
+        sceneMap.unshown_ = {all};
     } else {
         std::vector<QRect> device;
         device.reserve(sceneMap.damage_.size());
@@ -227,17 +278,19 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
             device.push_back(sceneMap.deviceArea(area));
         }
         copyAreas(image, sceneMap.backdrop_->image, device);
-        for (const QRect& area : sceneMap.damage_) {
-            sceneMap.unshown_ += area;
-        }
+        sceneMap.unshown_.insert(sceneMap.unshown_.end(), sceneMap.damage_.begin(),
+                                 sceneMap.damage_.end());
     }
     c.restore(sceneMap.backdrop_->settings);
     c.recordDamage();
     drawCable(c, model);
     drawLoads(c, model);
     sceneMap.damage_ = c.takeDamage();
-    for (const QRect& area : sceneMap.damage_) {
-        sceneMap.unshown_ += area;
+    sceneMap.unshown_.insert(sceneMap.unshown_.end(), sceneMap.damage_.begin(),
+                             sceneMap.damage_.end());
+    if (sceneMap.unshown_.size() > 4096) { // many drawings and no show: keep it small
+        const QRegion coarse = coarsen(sceneMap.unshown_, QRect(QPoint(0, 0), sceneMap.size_));
+        sceneMap.unshown_.assign(coarse.begin(), coarse.end());
     }
     c.release();
     return true;
@@ -247,7 +300,8 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
     if (sceneMap.image.isNull()) {
         return;
     }
-    QRegion changed = sceneMap.unshown_;
+    const QRect bounds(QPoint(0, 0), sceneMap.size_);
+    QRegion changed = coarsen(sceneMap.unshown_, bounds);
     if (sceneMap.ratio_ != std::floor(sceneMap.ratio_)) {
         // A logical edge falls inside a device pixel: the screen's rounding of
         // the region to device pixels must not leave out a touched one.
@@ -257,6 +311,6 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
         }
         changed = grown;
     }
-    screen.showPicture(sceneMap.image, changed.intersected(QRect(QPoint(0, 0), sceneMap.size_)));
-    sceneMap.unshown_ = QRegion();
+    screen.showPicture(sceneMap.image, changed.intersected(bounds));
+    sceneMap.unshown_.clear();
 }

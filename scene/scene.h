@@ -109,12 +109,14 @@ private:
     QRect deviceArea(const QRect& area) const;
     // A picture of the map's device size and ratio, or a null one.
     QImage makePicture() const;
+    // How much larger the canvas draws than asked on the picture.
+    qreal drawingScale() const;
 
     QSize size_;
     qreal ratio_;
     std::optional<TBackdrop> backdrop_;
     std::vector<QRect> damage_; // where image differs from the backdrop
-    QRegion unshown_;           // where image differs from what the screen was last handed
+    std::vector<QRect> unshown_; // where image differs from what the screen was last handed
 };
 
 // Redraws the whole picture: grid, supports, cable, loads, each over the

@@ -1,8 +1,10 @@
 #include "display_guard.h"
 #include "main_window.h"
+#include "screen_fit.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include <cstdio>
 #include <malloc.h>
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.Zerlinth"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.Zerlinth")));
-    TForm1 form;
+    // On a screen too small for it the window is made smaller.
+    TForm1 form(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
+                                        QSize(ui::clientWidth, ui::clientHeight)));
     form.show();
     return app.exec();
 }

@@ -37,6 +37,7 @@ const QColor frameDarkRed(96, 0, 0);
 using ui::paintBoxRect;
 using ui::valueBoxHeight;
 using ui::valueBoxTop;
+constexpr int lineValueLefts[] = {46, 294, 534}; // the line lengths' boxes, with a bar under each
 
 // The adjust buttons, in the order of their codes.
 struct TAdjustButton {
@@ -93,7 +94,7 @@ TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, qreal scale)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
@@ -114,11 +115,11 @@ TForm1::TForm1(QWidget* parent)
     QLabel* Label3 = makeLabel(this, "Label3", QRect(416, 0, 31, 16), QStringLiteral("load2"));
     QLabel* Label4 = makeLabel(this, "Label4", QRect(536, 0, 27, 16), QStringLiteral("line3"));
     const auto length = TStepResult::length, load = TStepResult::load;
-    line1label = makeValueBox(this, Label1, "line1label", 46, QStringLiteral("9"), length, 1);
+    line1label = makeValueBox(this, Label1, "line1label", lineValueLefts[0], QStringLiteral("9"), length, 1);
     load1label = makeValueBox(this, Label5, "load1label", 168, QStringLiteral("1"), load, 1);
-    line2label = makeValueBox(this, Label2, "line2label", 294, QStringLiteral("9"), length, 2);
+    line2label = makeValueBox(this, Label2, "line2label", lineValueLefts[1], QStringLiteral("9"), length, 2);
     load2label = makeValueBox(this, Label3, "load2label", 414, QStringLiteral("1"), load, 2);
-    line3label = makeValueBox(this, Label4, "line3label", 534, QStringLiteral("9"), length, 3);
+    line3label = makeValueBox(this, Label4, "line3label", lineValueLefts[2], QStringLiteral("9"), length, 3);
 
     const QFont adjustFont = cellFont("Arial", 24, true);
     int code = 1;
@@ -176,8 +177,44 @@ TForm1::TForm1(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
 
+    if (scale != 1.0) {
+        presentAt(scale);
+    }
     placeOnScreen(); // once more when the frame is known
     FormCreate();
+}
+
+// The layout is made in the window's own pixels; shown at a scale, each
+// control's edges are rounded to the scaled pixel, so neighbours stay apart,
+// and each font gets the scaled cell height.
+void TForm1::presentAt(qreal scale) {
+    scale_ = scale;
+    const auto edge = [scale](int v) { return qRound(v * scale); };
+    const auto scaled = [&](const QRect& r) {
+        return QRect(QPoint(edge(r.left()), edge(r.top())),
+                     QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
+    };
+    const auto scaledFont = [scale](const QFont& font) {
+        return cellFont(font.family(), qRound(QFontMetrics(font).height() * scale), font.bold());
+    };
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == PaintBox1) {
+            continue;
+        }
+        child->setGeometry(scaled(child->geometry()));
+        if (child->testAttribute(Qt::WA_SetFont)) {
+            child->setFont(scaledFont(child->font()));
+        }
+    }
+    setFont(scaledFont(font()));
+    PaintBox1->setScale(scale);
+    PaintBox1->move(scaled(paintBoxRect).topLeft());
+    setFixedSize(scaled(rect()).size());
+}
+
+std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {
+    return std::make_unique<TSceneMap>(PaintBox1->sceneSize(),
+                                       PaintBox1->scale() * PaintBox1->devicePixelRatioF());
 }
 
 TForm1::~TForm1() = default; // frees sceneMap
@@ -188,7 +225,7 @@ QRect ui::adjustButtonRect(std::uint8_t code) {
 }
 
 void TForm1::FormCreate() {
-    sceneMap = std::make_unique<TSceneMap>(PaintBox1->size(), PaintBox1->devicePixelRatioF());
+    sceneMap = makeSceneMap();
     reportOutcome(model_.resetModel());
     showValues();
     if (paintScene()) {
@@ -223,11 +260,10 @@ bool TForm1::event(QEvent* event) {
 // On a screen of another pixel ratio the scene is made again at that ratio
 // and shown whole, as after any request to draw it.
 void TForm1::screenChanged() {
-    const qreal ratio = PaintBox1->devicePixelRatioF();
-    if (ratio == sceneMap->ratio()) {
+    auto remade = makeSceneMap();
+    if (remade->ratio() == sceneMap->ratio()) {
         return;
     }
-    auto remade = std::make_unique<TSceneMap>(PaintBox1->size(), ratio);
     remade->canvas.restore(sceneMap->canvas.settings());
     std::swap(sceneMap, remade);
     if (paintScene()) {
@@ -282,6 +318,7 @@ void TForm1::PaintBox1Paint() {
 
 void TForm1::paintEvent(QPaintEvent*) {
     TCanvas c(this);
+    c.setScale(scale_);
     // A two-pixel frame round the scene area: black top and left, dark red
     // bottom and right.
     const int x0 = paintBoxRect.left() - 2;
@@ -302,9 +339,9 @@ void TForm1::paintEvent(QPaintEvent*) {
     c.Pen().Width = 3;
     c.Pen().Color = Qt::black;
     const int y = valueBoxTop + valueBoxHeight + 8;
-    for (const QLabel* box : {line1label, line2label, line3label}) {
-        c.MoveTo(box->x(), y);
-        c.LineTo(box->x() + 100, y);
+    for (const int left : lineValueLefts) {
+        c.MoveTo(left, y);
+        c.LineTo(left + 100, y);
     }
 }
 

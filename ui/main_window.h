@@ -41,7 +41,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // At a scale below 1 the whole window is shown that much smaller, for a
+    // screen that cannot hold it (see screen_fit.h).
+    explicit TForm1(QWidget* parent = nullptr, qreal scale = 1.0);
+    qreal scale() const { return scale_; }
     ~TForm1() override;
 
     const TCableModel& cable() const { return model_; }
@@ -85,10 +88,15 @@ private:
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
     void screenChanged();
+    // Every control at its place and with its font at the scale.
+    void presentAt(qreal scale);
+    // The scene map for the scene area's scale and its screen.
+    std::unique_ptr<TSceneMap> makeSceneMap() const;
 
     TCableModel model_;
     std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
+    qreal scale_ = 1.0;
     bool framePlaced_ = false; // centred again once the frame was known
     bool pressStarts_ = false; // the step being made is the first of a press
 

@@ -4,19 +4,46 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <map>
 
-TPaintBox::TPaintBox(QSize size, QWidget* parent) : QWidget(parent) {
-    setFixedSize(size);
+TPaintBox::TPaintBox(QSize sceneSize, QWidget* parent) : QWidget(parent), sceneSize_(sceneSize) {
+    setFixedSize(sceneSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.recordDamage();
+}
+
+void TPaintBox::setScale(qreal scale) {
+    scale_ = scale;
+    setFixedSize(toArea(QRect(QPoint(0, 0), sceneSize_)).size());
+    update();
+}
+
+QRect TPaintBox::toArea(const QRect& r) const {
+    if (scale_ == 1.0) {
+        return r;
+    }
+    const QPoint topLeft(int(std::floor(r.left() * scale_)), int(std::floor(r.top() * scale_)));
+    const QPoint end(int(std::ceil((r.right() + 1) * scale_)), int(std::ceil((r.bottom() + 1) * scale_)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QRegion TPaintBox::toArea(const QRegion& inScene) const {
+    if (scale_ == 1.0) {
+        return inScene;
+    }
+    QRegion area;
+    for (const QRect& r : inScene) {
+        area += toArea(r);
+    }
+    return area;
 }
 
 void TPaintBox::showPicture(const QImage& picture, const QRegion& changed) {
     const bool samePicture = picture_ == &picture;
     const bool hadDrawing = !over_.empty();
     picture_ = &picture;
-    update(samePicture ? changed + overArea_ : QRegion(rect()));
+    update(samePicture ? toArea(changed + overArea_) : QRegion(rect()));
     over_.clear();
     overArea_ = QRegion();
     canvas_.takeNoted();
@@ -37,7 +64,7 @@ void TPaintBox::presentCanvas() {
         over_.push_back(std::move(op));
     }
     overArea_ += area;
-    update(area);
+    update(toArea(area));
     emit drawingChanged();
 }
 
@@ -53,7 +80,7 @@ std::vector<TPaintBox::TDrawnLine> TPaintBox::drawnLines() const {
         const int height =
             QFontMetrics(cellFont(font.Name, font.Height, font.Style == TFontStyle::fsBold)).height();
         const QRect cell(op.box.topLeft(), QSize(measure.TextWidth(op.text), height));
-        rows[op.box.top()][op.box.left()] = {cell, op.text};
+        rows[op.box.top()][op.box.left()] = {toArea(cell), op.text};
     }
     std::vector<TDrawnLine> lines;
     for (const auto& [top, texts] : rows) {
@@ -71,14 +98,20 @@ std::vector<TPaintBox::TDrawnLine> TPaintBox::drawnLines() const {
 void TPaintBox::paintEvent(QPaintEvent*) {
     {
         QPainter p(this); // clipped to the area to repaint
-        if (picture_ && !picture_->isNull()) {
+        if (picture_ && !picture_->isNull() && picture_->devicePixelRatio() == devicePixelRatioF()) {
             p.drawImage(QPoint(0, 0), *picture_);
+        } else if (picture_ && !picture_->isNull()) {
+            // Made for the scale the area is shown at: its pixels are the
+            // screen's, one to one.
+            const QSizeF shown = QSizeF(picture_->size()) / devicePixelRatioF();
+            p.drawImage(QRectF(QPointF(0, 0), shown), *picture_, QRectF(picture_->rect()));
         } else {
             p.fillRect(rect(), Qt::white);
         }
     }
     if (!over_.empty()) {
         TCanvas screen(this);
+        screen.setScale(scale_);
         screen.play(over_);
     }
 }

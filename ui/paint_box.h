@@ -13,11 +13,21 @@
 // copy of its own, and over it whatever was drawn on its canvas since (the
 // readout), kept as the drawing operations themselves. Handing it the next
 // picture covers all of that; a repaint of the area presents both again.
+// Its drawing is in the scene's pixels; shown at a scale (on a screen too
+// small for the window) the area is that much smaller, and the picture it is
+// handed is made for that scale, so it still lands pixel for pixel.
 class TPaintBox : public QWidget, public TSceneScreen {
     Q_OBJECT
 
 public:
-    TPaintBox(QSize size, QWidget* parent = nullptr);
+    TPaintBox(QSize sceneSize, QWidget* parent = nullptr);
+
+    QSize sceneSize() const { return sceneSize_; }
+    qreal scale() const { return scale_; }
+    // Shows the scene at this scale from now on; the area's size follows.
+    void setScale(qreal scale);
+    // The area's own pixels of an area of the scene, rounded outwards.
+    QRect toArea(const QRect& inScene) const;
 
     void showPicture(const QImage& picture, const QRegion& changed) override;
     const QImage* picture() const { return picture_; }
@@ -42,6 +52,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRegion toArea(const QRegion& inScene) const;
+
+    QSize sceneSize_;
+    qreal scale_ = 1.0;
     const QImage* picture_ = nullptr;
     TCanvas canvas_{nullptr};     // notes what is drawn on the scene area
     std::vector<TCanvasOp> over_; // presented, drawn over the picture in this order

@@ -68,6 +68,7 @@ private slots:
     void operationsAtRatioTwo();
     void fillsAtFractionalRatios_data();
     void fillsAtFractionalRatios();
+    void linesKeepAPixelWhenDrawnSmaller();
 };
 
 void TestCanvas::lineToLeavesEndPointUnpainted_data() {
@@ -304,6 +305,23 @@ void TestCanvas::fillsAtFractionalRatios() {
         QCOMPARE(image.pixel(x, edgeRow), line);
         QCOMPARE(image.pixel(x, qRound(20 * ratio)), white); // the end point row stays white
         QCOMPARE(image.pixel(x, image.height() - 1), logical % 2 ? black : red);
+    }
+}
+
+// Drawn at half size, a one-pixel line still covers a device pixel.
+void TestCanvas::linesKeepAPixelWhenDrawnSmaller() {
+    QImage image = blank(20, 20);
+    {
+        TCanvas c(&image);
+        c.setScale(0.5);
+        c.Pen().Color = red;
+        for (int x = 0; x < 40; x += 4) {
+            c.MoveTo(x + 1, 0); // odd pixels, whose edges both round to one device edge
+            c.LineTo(x + 1, 40);
+        }
+    }
+    for (int x = 0; x < 20; ++x) {
+        QCOMPARE(image.pixel(x, 10), x % 2 ? red : white);
     }
 }
 

@@ -2,6 +2,7 @@
 // the data readout.
 
 #include "form_test_access.h"
+#include "screen_fit.h"
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -72,6 +73,9 @@ private slots:
     void failedSearchLeavesShownReadout();
     void exposeOfTheSceneHidesReadout();
     void noMemoryForThePicture();
+    void scaleThatFitsTheScreen_data();
+    void scaleThatFitsTheScreen();
+    void smallerWindowWorksAndShowsThePictureWhole();
 
 private:
     QLocale savedLocale;
@@ -357,6 +361,63 @@ void TestMainWindow::noMemoryForThePicture() {
     TSceneMap picture;
     QVERIFY(paintScene(picture, expected));
     QCOMPARE(shownScene(form), picture.image);
+}
+
+void TestMainWindow::scaleThatFitsTheScreen_data() {
+    QTest::addColumn<QSize>("client"); // device pixels at full size
+    QTest::addColumn<QSize>("free");   // the screen's free area, device pixels
+    QTest::addColumn<double>("scale");
+    const QSize window(1109, 941);
+    QTest::newRow("1280x1024") << window << QSize(1280, 1024) << 1.0;
+    QTest::newRow("1920x1080") << window << QSize(1920, 1080) << 1.0;
+    QTest::newRow("1280x1024 less a panel") << window << QSize(1280, 990) << 1.0;
+    QTest::newRow("1280x1024 less a big panel") << window << QSize(1280, 960) << 0.96;
+    QTest::newRow("1366x768") << window << QSize(1366, 768) << 0.76;
+    QTest::newRow("1366x768 less a panel") << window << QSize(1366, 736) << 0.73;
+    QTest::newRow("1280x800") << window << QSize(1280, 800) << 0.79;
+    QTest::newRow("1024x768") << window << QSize(1024, 768) << 0.76;
+    QTest::newRow("800x600, narrow") << window << QSize(800, 600) << 0.58;
+    QTest::newRow("2560x2048 at 2") << window * 2 << QSize(2560, 2048) << 1.0;
+    QTest::newRow("2560x1440 at 2") << window * 2 << QSize(2560, 1440) << 0.73;
+}
+
+void TestMainWindow::scaleThatFitsTheScreen() {
+    QFETCH(QSize, client);
+    QFETCH(QSize, free);
+    QFETCH(double, scale);
+    QCOMPARE(fittingScale(client, free), scale);
+    if (scale < 1.0) { // the frame allowance fits too
+        QVERIFY(client.height() * scale + frameAllowance.top() + frameAllowance.bottom() <= free.height());
+        QVERIFY(client.width() * scale + frameAllowance.left() + frameAllowance.right() <= free.width());
+    }
+}
+
+// At 0.76 every control is at its scaled place and works, and the scene
+// area shows the scene picture made for that scale pixel for pixel.
+void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
+    TForm1 form(nullptr, 0.76);
+    form.show();
+    QCOMPARE(form.size(), QSize(843, 715));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    auto* load1plus = form.findChild<TSpeedButton*>("load1plus");
+    QCOMPARE(load1plus->geometry(), QRect(166, 12, 17, 19)); // 218,16 23x25 at 0.76
+    QCOMPARE(A::paintBox(form)->geometry(), QRect(6, 49, 822, 624));
+    QCOMPARE(A::sceneMap(form).size(), QSize(822, 624));
+    QVERIFY(A::shownScene(form) == A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
+    for (auto* label : form.findChildren<QLabel*>()) {
+        QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(label->geometry()), qPrintable(label->objectName()));
+    }
+
+    QTest::mouseClick(load1plus, Qt::LeftButton);
+    QCOMPARE(A::values(form)[1], QString("2"));
+    QVERIFY(A::shownScene(form) == A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
+
+    // The readout lands inside the scene area, smaller with it.
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    const auto rows = A::paintBox(form)->drawnLines();
+    QCOMPARE(rows.size(), 7u);
+    QVERIFY(QRect(QPoint(0, 0), A::paintBox(form)->size()).contains(rows.back().rect));
+    QVERIFY(A::shownScene(form) != A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestMainWindow)
