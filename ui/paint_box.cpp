@@ -95,11 +95,16 @@ std::vector<TPaintBox::TDrawnLine> TPaintBox::drawnLines() const {
     return lines;
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
     {
         QPainter p(this); // clipped to the area to repaint
         if (picture_ && !picture_->isNull() && picture_->devicePixelRatio() == devicePixelRatioF()) {
-            p.drawImage(QPoint(0, 0), *picture_);
+            // Only the parts asked for: a clipped copy of the whole picture
+            // walks all of it.
+            const qreal ratio = picture_->devicePixelRatio();
+            for (const QRect& r : event->region()) {
+                p.drawImage(r, *picture_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+            }
         } else if (picture_ && !picture_->isNull()) {
             // Made for the scale the area is shown at: its pixels are the
             // screen's, one to one.
