@@ -2,6 +2,7 @@
 // buttons can reach.
 
 #include "cable_model.h"
+#include "reference_cable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 struct TConfig {
     std::uint8_t l1, l2, l3, w1, w2;
+    double angleLow = 0.0, angleHigh = 0.0; // its bracket
 };
 
 // Every 7th reachable configuration in a fixed order: about 850,000 cables
@@ -30,6 +32,15 @@ std::vector<TConfig> sampleConfigs() {
                             out.push_back({std::uint8_t(l1), std::uint8_t(l2), std::uint8_t(l3),
                                            std::uint8_t(w1), std::uint8_t(w2)});
             }
+    for (TConfig& c : out) {
+        TCableModel m;
+        m.lineLen[1] = c.l1;
+        m.lineLen[2] = c.l2;
+        m.lineLen[3] = c.l3;
+        m.setLimits();
+        c.angleLow = m.angleLow;
+        c.angleHigh = m.angleHigh;
+    }
     return out;
 }
 
@@ -42,11 +53,15 @@ void BM_SolveDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveDefaults);
 
+// The search over the sample, its brackets made beforehand: once with the
+// model's search, once (argument 1) with the reference search that finds
+// line 2's direction through the angles.
 void BM_SolveSample(benchmark::State& state) {
     static const std::vector<TConfig> configs = sampleConfigs();
+    const bool byAngles = state.range(0) == 1;
     std::size_t i = 0;
     long trials = 0;
-    TCableModel m;
+    TReferenceCable m;
     for (auto _ : state) {
         const TConfig& c = configs[i];
         i = (i + 1 == configs.size()) ? 0 : i + 1;
@@ -55,13 +70,15 @@ void BM_SolveSample(benchmark::State& state) {
         m.lineLen[3] = c.l3;
         m.loadPt[1].weight = c.w1;
         m.loadPt[2].weight = c.w2;
-        benchmark::DoNotOptimize(m.setLimits());
+        m.angleLow = c.angleLow;
+        m.angleHigh = c.angleHigh;
+        benchmark::DoNotOptimize(byAngles ? m.solveByAngles() : m.solve());
         benchmark::DoNotOptimize(m.force);
         trials += m.trials;
     }
     state.counters["trials"] = benchmark::Counter(double(trials) / double(state.iterations()));
 }
-BENCHMARK(BM_SolveSample);
+BENCHMARK(BM_SolveSample)->Arg(0)->Arg(1);
 
 } // namespace
 

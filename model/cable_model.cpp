@@ -8,8 +8,9 @@ bool splitForce(TVector& A, TVector& B, TVector C) {
     if (std::fabs(det) < cable::parallelThreshold) {
         return false;
     }
-    const double f = (B.x * C.y - C.x * B.y) / det;
-    const double g = (C.x * A.y - A.x * C.y) / det;
+    const double perDet = 1.0 / det;
+    const double f = (B.x * C.y - C.x * B.y) * perDet;
+    const double g = (C.x * A.y - A.x * C.y) * perDet;
     A.x *= f;
     A.y *= f;
     B.x *= g;
@@ -87,23 +88,35 @@ void TCableModel::placeLines(double a) {
     loadPt[1].x = c1;
     loadPt[1].y = s1;
 
-    // Load 1 to the right support: its length, and its rise above the horizontal.
-    // Line 1 is at most 24 long, so span - c1 stays positive.
+    // Load 1 to the right support: its length d and its direction, whose
+    // cosine is run / d and sine -s1 / d. Line 1 is at most 24 long, so
+    // span - c1 stays positive.
     const double run = cable::span - c1;
     const double d = std::sqrt(s1 * s1 + run * run);
-    const double phi = std::atan(s1 / run);
 
     // Line 2 turns down from that direction by the angle at load 1 of the
-    // triangle load 1 / load 2 / right support.
-    const double b = cosineAngle(L3, d, L2) - phi;
-    segment[2] = {L2 * std::cos(b), L2 * std::sin(b)};
+    // triangle load 1 / load 2 / right support; its cosine comes from the
+    // law of cosines (held to [-1, 1], where rounding or a triangle that
+    // cannot close would leave it), its sine is never negative. Line 2's
+    // direction is the sum of the two angles, from their cosines and sines.
+    double cosTurn = (d * d + L2 * L2 - L3 * L3) / (2.0 * d * L2);
+    if (cosTurn > 1.0) {
+        cosTurn = 1.0;
+    } else if (!(cosTurn >= -1.0)) {
+        cosTurn = -1.0;
+    }
+    const double sinTurn = std::sqrt(1.0 - cosTurn * cosTurn);
+    const double toUnit = 1.0 / d;
+    const double cosB = (cosTurn * run + sinTurn * s1) * toUnit;
+    const double sinB = (sinTurn * run - cosTurn * s1) * toUnit;
+    segment[2] = {L2 * cosB, L2 * sinB};
     loadPt[2].x = c1 + segment[2].x;
     loadPt[2].y = s1 + segment[2].y;
 
     segment[3] = {cable::span - loadPt[2].x, 0.0 - loadPt[2].y};
 }
 
-void TCableModel::balanceForces() {
+void TCableModel::balanceForces(bool withForces) {
     // At load 1: the pulls P of line 1 and Q of line 2 that carry weight 1.
     TVector P = segment[1];
     TVector Q = segment[2];
@@ -125,6 +138,9 @@ void TCableModel::balanceForces() {
     // Q and R act on the two ends of line 2 in opposite directions, so they
     // cancel exactly when the cable is at rest.
     addVectors(Q, R, imbalance);
+    if (!withForces) {
+        return;
+    }
 
     TVector sum;
     addVectors(W1, R, sum);
@@ -173,10 +189,11 @@ bool TCableModel::solve(double tol) {
         }
         const double mid = (lo + hi) * 0.5;
         placeLines(mid);
-        balanceForces();
+        balanceForces(false);
         ++trials;
         if (validData) {
-            found = vectorLength(imbalance) < tol;
+            // |imbalance| < tol, without the root.
+            found = tol > 0.0 && imbalance.x * imbalance.x + imbalance.y * imbalance.y < tol * tol;
             if (!found) {
                 // Zero counts as positive.
                 if (imbalance.x >= 0.0) {
@@ -186,6 +203,9 @@ bool TCableModel::solve(double tol) {
                 }
             }
         }
+    }
+    if (validData) {
+        balanceForces(); // the forces of the cable found, or of the last trial
     }
     return found;
 }

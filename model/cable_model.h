@@ -142,8 +142,9 @@ struct TCableModel {
 
     // Places the cable with line 1 at angle a; line 3 always ends at the right support.
     void placeLines(double a);
-    // Balances both loads for the cable as last placed.
-    void balanceForces();
+    // Balances both loads for the cable as last placed; the line forces too,
+    // unless the search only needs the imbalance.
+    void balanceForces(bool withForces = true);
 
     // Brackets line 1's angle from the lengths, then searches. True when found.
     bool setLimits();

@@ -2,12 +2,14 @@
 
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "reference_cable.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -56,6 +58,30 @@ std::string equilibriumFault(const TCableModel& m, double tol) {
     check("line 3 length", len3 - L3);
     if (!(h1 > 0.0)) {
         fault += "cable not in tension; ";
+    }
+    return fault;
+}
+
+// Where a cable found by the model differs from the reference search.
+std::string referenceFault(const TCableModel& m) {
+    TReferenceCable r;
+    static_cast<TCableModel&>(r) = m;
+    r.solveByAngles();
+    std::string fault;
+    if (r.trials != m.trials) {
+        fault += "trials " + std::to_string(m.trials) + " against " + std::to_string(r.trials) + "; ";
+    }
+    const double gaps[] = {m.loadPt[1].x - r.loadPt[1].x, m.loadPt[1].y - r.loadPt[1].y,
+                           m.loadPt[2].x - r.loadPt[2].x, m.loadPt[2].y - r.loadPt[2].y,
+                           m.force[1] - r.force[1],       m.force[2] - r.force[2],
+                           m.force[3] - r.force[3]};
+    for (const double gap : gaps) {
+        if (!(std::fabs(gap) <= 1e-9)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3g", gap);
+            fault += std::string("differs from the reference by ") + text + "; ";
+            break;
+        }
     }
     return fault;
 }
@@ -324,8 +350,9 @@ void TestCableModel::cosineAngleCases() {
 }
 
 // Every cable the buttons can reach: each length 1..24 with the sum 26..50,
-// each weight 1..25. Each must be found within the trials the model promises
-// and be at rest by the statics of its joints.
+// each weight 1..25. Each must be found within the trials the model promises,
+// be at rest by the statics of its joints, and be the cable the reference
+// search finds, in as many trials.
 void TestCableModel::everyReachableCableBalances() {
     struct TLengths {
         int l1, l2, l3;
@@ -357,6 +384,9 @@ void TestCableModel::everyReachableCableBalances() {
                     std::string fault = found ? equilibriumFault(m, 1e-3) : "not found; ";
                     if (found && m.trials > cable::reachableTrials) {
                         fault += "needed " + std::to_string(m.trials) + " trials; ";
+                    }
+                    if (found) {
+                        fault += referenceFault(m);
                     }
                     if (!fault.empty()) {
                         if (!failed.exchange(true)) {
