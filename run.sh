@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zerlinth developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Zerlinth and starts it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zerlinth developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Zerlinth and runs every test: first the
 # release build, then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the run.

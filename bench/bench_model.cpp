@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one search: the defaults, and a spread sample of every cable the
 // buttons can reach.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of drawing the scene and copying it to the screen, at the pixel
 // ratios of common screens (the argument is the ratio in hundredths),
 // against the floor of one full write of a picture of the same size.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the window: creating it up to its first complete picture, and one
 // redraw with the readout over it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any byte string is a session of button presses on the
 // cable model; a broken invariant stops the fuzzer with a crash.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zerlinth developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages of scripts/packages.txt that are not installed
 # yet; does nothing (and asks apt nothing) when all are present.
 set -euo pipefail

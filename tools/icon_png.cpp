@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's SVG icon to a square PNG of the given size, for icon
 // themes that want bitmaps:  icon_png ICON.svg OUT.png SIZE
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the scene picture of one cable to a PNG, for looking at what the
 // scene draws:  scene_png OUT.png [l1 l2 l3 w1 w2]   (default 12 12 12 1 1)
 

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zerlinth developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a running program through the accessibility bus, as a screen reader
 does: prints its tree, a line per object (depth, role, name, description,
 value, actions), or presses the object with the given name first.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program read through the accessibility bus, as a screen reader
 // reads it: its tree, its names, and actions pressed from outside.
 

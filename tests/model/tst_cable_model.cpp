@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cable model: adjustment steps, vector helpers, the bracket and the search.
 
 #include "cable_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every session in the fuzzer's corpus keeps the model's invariants.
 
 #include "model_session.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zerlinth as an installed desktop program: the install tree, its desktop
 // entry and AppStream file as the validators see them, the installed program
 // finding its own help page, and the Debian package's contents.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas: the pixel meanings the drawing relies on, on a small picture.
 
 #include "canvas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene picture: pixels of the grid, supports, cable and weights for
 // solved cables, the mapping from model units to pixels, and the copy to the
 // screen.

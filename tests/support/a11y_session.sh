@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zerlinth developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private X server with a window manager, its own session
 # bus and the accessibility bus on it, switched on as a screen reader switches
 # it on, so that Qt's accessibility talks to AT-SPI as on a desktop.

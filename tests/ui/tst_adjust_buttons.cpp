@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ten adjust buttons with their auto-repeat, reset, and help.
 
 #include "form_test_access.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on a desktop: Xvfb with a plain window manager, which
 // frames windows and composites nothing, so whatever another window uncovers
 // must be drawn again by its owner. The window is centred frame and all; the

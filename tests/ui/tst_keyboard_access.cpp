@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window without a mouse: keys on the real window, and what assistive
 // technology is told through Qt's accessibility.
 

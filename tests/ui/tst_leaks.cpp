@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program through a few hundred steps of real X input: its memory
 // stays flat, and at exit it has lost no memory from our code (memcheck, or
 // LeakSanitizer when the program is built with it).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program under a real X server: it shows its window where it
 // belongs, answers real mouse clicks and holds, and ends cleanly when closed.
 // The test starts its own Xvfb, so it needs no display of its own.

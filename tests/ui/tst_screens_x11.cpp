@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on screens of many sizes and pixel densities, each a
 // private X server with a window manager: the whole window, frame and all,
 // lies on the screen, at full size where it fits and smaller where it does

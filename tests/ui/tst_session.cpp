@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long lesson in a few seconds: tens of thousands of random presses,
 // releases, repeat ticks, resets, readouts and help requests on the window,
 // with the window, the model and the picture checked against each other

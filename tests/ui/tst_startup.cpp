@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting the program where no window can be opened: one line on stderr
 // saying what was tried and what to do, exit status 1, never an abort.
 
