@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     guard.release();
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
-    QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.Zerlinth"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.Zerlinth")));
+    QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.zerlinth"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.zerlinth")));
     // On a screen too small for it the window is made smaller.
     TForm1 form(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
                                         QSize(ui::clientWidth, ui::clientHeight)));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString appId = "org.zerlinth.Zerlinth";
+const QString appId = "org.zerlinth.zerlinth";
 
 // Paths below the prefix that an installed Zerlinth must have.
 const QStringList installedFiles{
@@ -28,6 +28,9 @@ const QStringList installedFiles{
     "share/icons/hicolor/scalable/apps/" + appId + ".svg",
     "share/icons/hicolor/48x48/apps/" + appId + ".png",
     "share/icons/hicolor/256x256/apps/" + appId + ".png",
+    "share/man/man1/zerlinth.1.gz",
+    "share/doc/zerlinth/copyright",
+    "share/doc/zerlinth/changelog.gz",
 };
 
 struct TRun {
@@ -60,6 +63,9 @@ private slots:
     void validatorsAcceptDesktopFiles();
     void installedProgramOpensItsHelp();
     void debianPackageHoldsTheProgram();
+    void debianPackagePassesLintian();
+    void repositoryFollowsReuse();
+    void helpPageIsValidHtml();
 
 private:
     QTemporaryDir prefix;
@@ -81,15 +87,28 @@ void TestInstall::installTreeIsComplete() {
     QCOMPARE(icon.size(), QSize(48, 48));
 }
 
+// Not a hint from either validator, at their strictest.
 void TestInstall::validatorsAcceptDesktopFiles() {
     const TRun desktop = runTool("desktop-file-validate",
                                  {prefix.filePath("share/applications/" + appId + ".desktop")});
-    QVERIFY2(desktop.exitCode == 0 && !desktop.output.contains("error:"),
-             qPrintable(desktop.output));
-    const TRun metainfo =
-        runTool("appstreamcli", {"validate", "--no-net",
-                                 prefix.filePath("share/metainfo/" + appId + ".metainfo.xml")});
-    QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
+    QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(), qPrintable(desktop.output));
+    const QString metainfoFile = prefix.filePath("share/metainfo/" + appId + ".metainfo.xml");
+    const TRun metainfo = runTool("appstreamcli", {"validate", "--pedantic", "--no-net", metainfoFile});
+    QVERIFY2(metainfo.exitCode == 0 && metainfo.output.trimmed().startsWith("✔ Validation was successful.") &&
+                 metainfo.output.trimmed().endsWith("successful."),
+             qPrintable(metainfo.output));
+
+    // One version everywhere: the project's.
+    QFile file(metainfoFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<release version=\"" ZERLINTH_VERSION "\""));
+    const TRun man = runTool("sh", {"-c", "MANWIDTH=80 man -l " + prefix.filePath("share/man/man1/zerlinth.1.gz") + " | cat"});
+    QVERIFY(man.output.contains("Zerlinth " ZERLINTH_VERSION));
+    QFile help(prefix.filePath("share/zerlinth/help/index.html"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    const QByteArray page = help.readAll();
+    QVERIFY(page.contains("Zerlinth " ZERLINTH_VERSION ","));
+    QVERIFY(page.contains("GNU General Public\nLicense, version 3"));
 }
 
 // The installed program, under its own X server; the desktop's opener is
@@ -158,6 +177,57 @@ void TestInstall::debianPackageHoldsTheProgram() {
     for (const char* package : {"libqt6widgets6", "libqt6gui6", "fonts-liberation2", "xdg-utils"}) {
         QVERIFY2(depends.output.contains(package), qPrintable(depends.output));
     }
+}
+
+// lintian finds nothing but the placeholder maintainer address, and the
+// manual page reads as a manual page, without a warning from the formatter.
+void TestInstall::debianPackagePassesLintian() {
+    QTemporaryDir out;
+    const TRun cpack = runTool("cpack",
+                               {"-G", "DEB", "-B", out.path(), "--config",
+                                QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
+                               ZERLINTH_BUILD_DIR);
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+    const QStringList debs = QDir(out.path()).entryList({"zerlinth_*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = out.filePath(debs.first());
+
+    const TRun lintian = runTool("lintian", {"--tag-display-limit", "0", deb});
+    QStringList findings;
+    for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts)) {
+        const bool tag = line.startsWith("E: ") || line.startsWith("W: ");
+        if (tag && !line.contains("bogus-mail-host")) {
+            findings.append(line);
+        }
+    }
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
+    QVERIFY2(lintian.output.contains("bogus-mail-host"), "lintian did not run");
+
+    const TRun extract = runTool("dpkg-deb", {"-x", deb, out.filePath("root")});
+    QCOMPARE(extract.exitCode, 0);
+    const TRun man = runTool("sh", {"-c", "MANWIDTH=80 man --warnings -l " +
+                                              out.filePath("root/usr/share/man/man1/zerlinth.1.gz") + " 2>&1"});
+    QCOMPARE(man.exitCode, 0);
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"}) {
+        QVERIFY2(man.output.contains(QString("\n") + section + "\n"), section);
+    }
+    QVERIFY(!man.output.contains("warning"));
+    QVERIFY(man.output.contains("/usr/share/zerlinth/help/index.html"));
+    QFile copyright(out.filePath("root/usr/share/doc/zerlinth/copyright"));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    QVERIFY(copyright.readAll().startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    const TRun elf = runTool("readelf", {"-d", out.filePath("root/usr/bin/zerlinth")});
+    QVERIFY(!elf.output.contains("RUNPATH") && !elf.output.contains("RPATH"));
+}
+
+void TestInstall::repositoryFollowsReuse() {
+    const TRun lint = runTool("reuse", {"--root", ZERLINTH_SOURCE_DIR, "lint"});
+    QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+}
+
+void TestInstall::helpPageIsValidHtml() {
+    const TRun tidy = runTool("tidy", {"-q", "-e", prefix.filePath("share/zerlinth/help/index.html")});
+    QVERIFY2(tidy.exitCode == 0 && tidy.output.trimmed().isEmpty(), qPrintable(tidy.output));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 
 using A = TFormTestAccess;
@@ -69,6 +70,7 @@ private slots:
     void helpWithoutHandlerShowsNothing();
     void helpPageIsSelfContained();
     void helpPageFoundWhereDesktopsLook();
+    void helpFigureForcesToScale();
 };
 
 void TestAdjustButtons::clickStepsExactlyOnce_data() {
@@ -378,6 +380,28 @@ void TestAdjustButtons::helpPageFoundWhereDesktopsLook() {
     QVERIFY2(beside.toLocalFile().endsWith("/share/zerlinth/help/index.html") &&
                  QFile::exists(beside.toLocalFile()),
              qPrintable(beside.toString()));
+}
+
+// The free-body figure's arrows, from load 1 to each arrow's tip, are as
+// long as the starting cable's forces: T1 = 1.190, T2 = 0.644, W1 = 1.
+void TestAdjustButtons::helpFigureForcesToScale() {
+    QFile file(helpPageUrl().toLocalFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    TCableModel m;
+    m.resetModel();
+    QMap<QString, double> drawn;
+    for (const QString force : {"T1", "T2", "W1"}) {
+        const auto from = QRegularExpression(QString(R"re(id="force-%1" x1="([\d.]+)" y1="([\d.]+)")re").arg(force)).match(html);
+        const auto tip = QRegularExpression(QString(R"re(id="tip-%1" points="([\d.]+),([\d.]+))re").arg(force)).match(html);
+        QVERIFY2(from.hasMatch() && tip.hasMatch(), qPrintable(force));
+        drawn[force] = std::hypot(tip.captured(1).toDouble() - from.captured(1).toDouble(),
+                                  tip.captured(2).toDouble() - from.captured(2).toDouble());
+    }
+    const double perUnit = drawn["W1"] / m.loadPt[1].weight;
+    QVERIFY(std::abs(drawn["T1"] / perUnit - m.force[1]) < 0.01);
+    QVERIFY(std::abs(drawn["T2"] / perUnit - m.force[2]) < 0.01);
+    QVERIFY(html.contains("drawn to scale"));
 }
 
 QTEST_MAIN(TestAdjustButtons)
