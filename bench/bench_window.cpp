@@ -5,11 +5,16 @@
 // Cost of the window: creating it up to its first complete picture, and one
 // redraw with the readout over it.
 
+#include "floor_window.h"
 #include "main_window.h"
 #include "paint_box.h"
 #include "scene.h"
+#include "speed_button.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +45,74 @@ void BM_RedrawWithReadout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawWithReadout)->Unit(benchmark::kMicrosecond);
+
+// A click as the window system delivers it, then everything Qt does until
+// the picture is in the window's backing store and flushed to the screen.
+void click(QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// load1plus and load1min in turn, each press through the repaint.
+void BM_PressToScreen(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    QWidget* buttons[] = {form.findChild<TSpeedButton*>("load1plus"),
+                          form.findChild<TSpeedButton*>("load1min")};
+    int n = 0;
+    for (auto _ : state) {
+        click(buttons[n++ % 2]);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PressToScreen)->Unit(benchmark::kMicrosecond);
+
+// The bare window's press: a refilled picture through the same repaint.
+void BM_FloorPressToScreen(benchmark::State& state) {
+    TFloorWindow floor;
+    floor.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        floor.press();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FloorPressToScreen)->Unit(benchmark::kMicrosecond);
+
+// The two side by side, a press of each in turn, so that the machine's
+// drift touches both alike: "ratio" is the window's time over the floor's.
+void BM_PressAgainstFloor(benchmark::State& state) {
+    TForm1 form;
+    TFloorWindow floor;
+    form.show();
+    floor.show();
+    QApplication::processEvents();
+    QWidget* buttons[] = {form.findChild<TSpeedButton*>("load1plus"),
+                          form.findChild<TSpeedButton*>("load1min")};
+    int n = 0;
+    std::chrono::nanoseconds ours{0}, bare{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        click(buttons[n++ % 2]);
+        QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        floor.press();
+        QApplication::processEvents();
+        const auto t2 = std::chrono::steady_clock::now();
+        ours += t1 - t0;
+        bare += t2 - t1;
+    }
+    state.counters["window_us"] = double(ours.count()) / 1e3 / double(state.iterations());
+    state.counters["floor_us"] = double(bare.count()) / 1e3 / double(state.iterations());
+    state.counters["ratio"] = double(ours.count()) / double(bare.count());
+}
+BENCHMARK(BM_PressAgainstFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

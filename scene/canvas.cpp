@@ -16,23 +16,37 @@
 #include <cstdlib>
 #include <utility>
 
-QFont cellFont(const QString& name, int cellHeight, bool bold) {
-    static QHash<QString, QFont> cache;
-    const QString key = name.toLower() + u'/' + QString::number(cellHeight) + (bold ? u'b' : u'n');
-    if (auto it = cache.constFind(key); it != cache.constEnd()) {
-        return *it;
-    }
-    // Pixel sizes come in whole pixels and ascent and descent are each
-    // rounded, so not every cell height exists: prefer the sizes whose cell is
-    // exactly cellHeight, then the one whose unrounded cell is nearest to it.
-    QFont best(name);
-    best.setBold(bold);
+namespace {
+
+// The pixel size whose cell is a given height in the typeface that serves
+// "Arial" (Liberation Sans), for the heights the window and the scene use;
+// with the cell that size really has where no size gives the exact one.
+struct TKnownCell {
+    int cellHeight;
+    int pixelSize;
+    int measuredCell;
+};
+constexpr TKnownCell knownCells[] = {
+    {13, 12, 14}, {14, 12, 14}, {16, 14, 16}, {19, 17, 19},
+    {20, 18, 20}, {21, 19, 21}, {24, 21, 23},
+};
+
+QFont sized(const QString& name, int pixelSize, bool bold) {
+    QFont font(name);
+    font.setBold(bold);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Pixel sizes come in whole pixels and ascent and descent are each rounded,
+// so not every cell height exists: prefer the sizes whose cell is exactly
+// cellHeight, then the one whose unrounded cell is nearest to it.
+QFont searchCellFont(const QString& name, int cellHeight, bool bold) {
+    QFont best = sized(name, std::max(1, cellHeight / 2), bold);
     bool bestExact = false;
     double bestMiss = 1e9;
     for (int size = std::max(1, cellHeight / 2); size <= cellHeight; ++size) {
-        QFont font(name);
-        font.setBold(bold);
-        font.setPixelSize(size);
+        const QFont font = sized(name, size, bold);
         const bool exact = QFontMetrics(font).height() == cellHeight;
         const double miss = std::abs(QFontMetricsF(font).height() - cellHeight);
         if ((exact && !bestExact) || (exact == bestExact && miss < bestMiss)) {
@@ -41,8 +55,31 @@ QFont cellFont(const QString& name, int cellHeight, bool bold) {
             bestMiss = miss;
         }
     }
-    cache.insert(key, best);
     return best;
+}
+
+} // namespace
+
+QFont cellFont(const QString& name, int cellHeight, bool bold) {
+    static QHash<QString, QFont> cache;
+    const QString key = name.toLower() + u'/' + QString::number(cellHeight) + (bold ? u'b' : u'n');
+    if (auto it = cache.constFind(key); it != cache.constEnd()) {
+        return *it;
+    }
+    // A known height is checked with one measurement; any other is first
+    // tried at the size the typeface's proportions give. Only when the
+    // measurement disagrees (another typeface serves the name) is every
+    // size searched.
+    const TKnownCell* known = std::find_if(std::begin(knownCells), std::end(knownCells),
+                                           [&](const TKnownCell& k) { return k.cellHeight == cellHeight; });
+    const bool isKnown = known != std::end(knownCells);
+    const QFont guess = sized(name, isKnown ? known->pixelSize : std::max(1, qRound(cellHeight / 1.149)), bold);
+    const int measured = QFontMetrics(guess).height();
+    const QFont font = measured == (isKnown ? known->measuredCell : cellHeight)
+                           ? guess
+                           : searchCellFont(name, cellHeight, bold);
+    cache.insert(key, font);
+    return font;
 }
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}

@@ -290,6 +290,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (!framePlaced_) {
         framePlaced_ = true;
         placeOnScreen();
+        emit firstExposed();
     }
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED

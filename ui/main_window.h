@@ -54,6 +54,10 @@ public:
     const TCableModel& cable() const { return model_; }
     std::uint8_t btnCode() const { return btnCode_; }
 
+signals:
+    // The window system showed the window for the first time.
+    void firstExposed();
+
 public slots:
     void linePlusBtnMouseDown();
     void linePlusBtnMouseUp();

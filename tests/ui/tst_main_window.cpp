@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QRandomGenerator>
+#include <QBackingStore>
+#include <QScreen>
 #include <QTest>
 
 using A = TFormTestAccess;
@@ -80,6 +83,7 @@ private slots:
     void scaleThatFitsTheScreen_data();
     void scaleThatFitsTheScreen();
     void smallerWindowWorksAndShowsThePictureWhole();
+    void repaintsOnlyWhatChangedYetShowAll();
 
 private:
     QLocale savedLocale;
@@ -422,6 +426,55 @@ void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
     QCOMPARE(rows.size(), 7u);
     QVERIFY(QRect(QPoint(0, 0), A::paintBox(form)->size()).contains(rows.back().rect));
     QVERIFY(A::shownScene(form) != A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
+}
+
+// After a random lesson of steps, readouts, resets and exposes, what the
+// window shows (its backing store, the picture flushed to the screen) is what a
+// full repaint of the scene area shows, at the ratio the test runs at (1,
+// and 2 in a second run under QT_SCALE_FACTOR=2).
+void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const qreal ratio = form.devicePixelRatioF();
+    qInfo("device pixel ratio %g", ratio);
+    const QRect area(ui::paintBoxRect.topLeft() * ratio, ui::paintBoxRect.size() * ratio);
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        const auto* store = dynamic_cast<const QImage*>(form.backingStore()->paintDevice());
+        return store ? store->copy(area).convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    QVERIFY(!onScreen().isNull());
+    QCOMPARE(onScreen().size(), area.size());
+    QStringList names{"line1plus", "line1min", "load1plus", "load1min", "line2plus",
+                      "line2min",  "load2plus", "load2min", "line3plus", "line3min"};
+    QRandomGenerator random(20261223);
+    QString lesson;
+    for (int round = 0; round < 150; ++round) {
+        const int what = random.bounded(20);
+        if (what < 14) {
+            const QString name = names[random.bounded(names.size())];
+            QTest::mouseClick(form.findChild<TSpeedButton*>(name), Qt::LeftButton);
+            lesson += name + ' ';
+        } else if (what < 17) {
+            QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+            lesson += "data ";
+        } else if (what < 18) {
+            QTest::mouseClick(form.findChild<TSpeedButton*>("resetBtn"), Qt::LeftButton);
+            lesson += "reset ";
+        } else {
+            const QRect exposed(random.bounded(1000), random.bounded(900), 100, 40);
+            QExposeEvent event{QRegion(exposed)};
+            QCoreApplication::sendEvent(form.windowHandle(), &event);
+            lesson += "expose ";
+        }
+        const QImage incremental = onScreen();
+        A::paintBox(form)->update();
+        const QImage full = onScreen();
+        if (incremental != full) {
+            QFAIL(qPrintable("the screen differs from a full repaint after: " + lesson));
+        }
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
