@@ -214,7 +214,7 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
 // picture through a region of many small rectangles costs more than
 // copying the few more pixels of some large ones.
 QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
-    constexpr int band = 64; // rows
+    constexpr int band = 32; // rows
     constexpr int gap = 32;  // pixels apart that stay apart
     std::vector<std::vector<QRect>> bands;
     for (const QRect& area : areas) {

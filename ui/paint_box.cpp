@@ -107,7 +107,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             // walks all of it.
             const qreal ratio = picture_->devicePixelRatio();
             for (const QRect& r : event->region()) {
-                p.drawImage(r, *picture_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+                // The picture's own pixels under r, copied as they are.
+                const QRect source(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
+                                   QPoint(qRound((r.right() + 1) * ratio) - 1, qRound((r.bottom() + 1) * ratio) - 1));
+                p.drawImage(QPointF(r.topLeft()), *picture_, source);
             }
         } else if (picture_ && !picture_->isNull()) {
             // Made for the scale the area is shown at: its pixels are the
