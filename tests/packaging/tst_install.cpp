@@ -68,7 +68,11 @@ private slots:
     void helpPageIsValidHtml();
 
 private:
+    void makePackage();
+
     QTemporaryDir prefix;
+    QTemporaryDir out; // the package and what is unpacked from it
+    QString deb;
 };
 
 void TestInstall::initTestCase() {
@@ -156,8 +160,11 @@ void TestInstall::installedProgramOpensItsHelp() {
     QCOMPARE(program.exitCode(), 0);
 }
 
-void TestInstall::debianPackageHoldsTheProgram() {
-    QTemporaryDir out;
+// The package, made once for the tests that read it.
+void TestInstall::makePackage() {
+    if (!deb.isEmpty()) {
+        return;
+    }
     const TRun cpack = runTool("cpack",
                                {"-G", "DEB", "-B", out.path(), "--config",
                                 QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
@@ -165,7 +172,12 @@ void TestInstall::debianPackageHoldsTheProgram() {
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
     const QStringList debs = QDir(out.path()).entryList({"zerlinth_*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
-    const QString deb = out.filePath(debs.first());
+    deb = out.filePath(debs.first());
+}
+
+void TestInstall::debianPackageHoldsTheProgram() {
+    makePackage();
+    QVERIFY(!deb.isEmpty());
 
     const TRun contents = runTool("dpkg-deb", {"-c", deb});
     QCOMPARE(contents.exitCode, 0);
@@ -182,15 +194,8 @@ void TestInstall::debianPackageHoldsTheProgram() {
 // lintian finds nothing but the placeholder maintainer address, and the
 // manual page reads as a manual page, without a warning from the formatter.
 void TestInstall::debianPackagePassesLintian() {
-    QTemporaryDir out;
-    const TRun cpack = runTool("cpack",
-                               {"-G", "DEB", "-B", out.path(), "--config",
-                                QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
-                               ZERLINTH_BUILD_DIR);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-    const QStringList debs = QDir(out.path()).entryList({"zerlinth_*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = out.filePath(debs.first());
+    makePackage();
+    QVERIFY(!deb.isEmpty());
 
     const TRun lintian = runTool("lintian", {"--tag-display-limit", "0", deb});
     QStringList findings;

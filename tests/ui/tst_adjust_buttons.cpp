@@ -6,6 +6,7 @@
 
 #include "form_test_access.h"
 #include "help_page.h"
+#include "url_catcher.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -41,15 +42,6 @@ QImage defaultPicture() {
 
 using TInterruption = std::function<void(TForm1&, TSpeedButton*, QWidget* other)>;
 Q_DECLARE_METATYPE(TInterruption)
-
-// Catches the addresses handed to the desktop.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestAdjustButtons : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "form_test_access.h"
 #include "help_page.h"
+#include "url_catcher.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -78,14 +79,6 @@ struct TEventLog {
         return std::any_of(entries.begin(), entries.end(),
                            [&](const TEntry& e) { return e.object == o && e.type == type; });
     }
-};
-
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
 };
 
 } // namespace

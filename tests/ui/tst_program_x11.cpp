@@ -45,6 +45,8 @@ private:
     void close();
     static int stepsWhileHeld(qint64 heldMs);
     void expectNoMoreSteps(int weight, QImage& shot);
+    void holdAndExpectSteps(const QStringList& down, const QStringList& up, int pauseMs,
+                            int weightBefore, QImage& shot);
 
     TXSession x;
     QProcess program;
@@ -127,6 +129,26 @@ int TestProgramX11::stepsWhileHeld(qint64 heldMs) {
     return int(std::count_if(stepTimes.begin(), stepTimes.end(), [&](int t) { return t < heldMs; }));
 }
 
+// Holds load1plus down for pauseMs with xdotool's down and up commands and
+// checks load 1's weight, from weightBefore, against the schedule for the
+// hold the X server saw: between the pause asked for and the time the whole
+// command took. Then no step after the release.
+void TestProgramX11::holdAndExpectSteps(const QStringList& down, const QStringList& up, int pauseMs,
+                                        int weightBefore, QImage& shot) {
+    QElapsedTimer clock;
+    clock.start();
+    run(QStringList{"xdotool"} + down + QStringList{"sleep", QString::number(pauseMs / 1000.0)} + up);
+    const qint64 longestHold = clock.elapsed();
+    const int fewest = weightBefore + stepsWhileHeld(pauseMs);
+    const int most = weightBefore + stepsWhileHeld(longestHold);
+    qInfo("held between %d and %lld ms: weight %d to %d", pauseMs, longestHold, fewest, most);
+    int weight = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
+                              qPrintable(QString("weight %1").arg(weight)), 10000);
+    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
+    expectNoMoreSteps(weight, shot);
+}
+
 // No step after the release: watched longer than the slowest wait of the repeat.
 void TestProgramX11::expectNoMoreSteps(int weight, QImage& shot) {
     QElapsedTimer watching;
@@ -142,22 +164,8 @@ void TestProgramX11::clickAndHoldMoveTheCable() {
     x.click(client.topLeft() + ui::adjustButtonRect(3).center()); // load1plus
     QTRY_COMPARE_WITH_TIMEOUT(load1WeightShown(screenshot()), 2, 10000);
 
-    // The hold the X server saw lies between the pause asked for and the time
-    // the whole command took.
-    constexpr int pauseMs = 1300;
-    QElapsedTimer clock;
-    clock.start();
-    run({"xdotool", "mousedown", "1", "sleep", QString::number(pauseMs / 1000.0), "mouseup", "1"});
-    const qint64 longestHold = clock.elapsed();
-    const int fewest = 2 + stepsWhileHeld(pauseMs), most = 2 + stepsWhileHeld(longestHold);
-    qInfo("held between %d and %lld ms: weight %d to %d", pauseMs, longestHold, fewest, most);
-
-    int weight = 0;
-    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
-                              qPrintable(QString("weight %1").arg(weight)), 10000);
-    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
     QImage shot;
-    expectNoMoreSteps(weight, shot);
+    holdAndExpectSteps({"mousedown", "1"}, {"mouseup", "1"}, 1300, 2, shot);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -174,19 +182,12 @@ void TestProgramX11::clickAndHoldMoveTheCable() {
 void TestProgramX11::keysAloneMoveTheCable() {
     run({"xset", "r", "on"});
     run({"xdotool", "key", "--delay", "50", "Tab", "Tab", "Tab"});
-    constexpr int pauseMs = 1200;
-    QElapsedTimer clock;
-    clock.start();
-    run({"xdotool", "keydown", "space", "sleep", QString::number(pauseMs / 1000.0), "keyup", "space"});
-    const qint64 longestHold = clock.elapsed();
-    const int fewest = 1 + stepsWhileHeld(pauseMs), most = 1 + stepsWhileHeld(longestHold);
-    QCOMPARE(fewest, 4);
-    int weight = 0;
-    QTRY_VERIFY2_WITH_TIMEOUT((weight = load1WeightShown(screenshot())) >= fewest,
-                              qPrintable(QString("weight %1").arg(weight)), 10000);
-    QVERIFY2(weight <= most, qPrintable(QString("weight %1").arg(weight)));
+    QCOMPARE(1 + stepsWhileHeld(1200), 4);
     QImage shot;
-    expectNoMoreSteps(weight, shot);
+    holdAndExpectSteps({"keydown", "space"}, {"keyup", "space"}, 1200, 1, shot);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     close();
 }
 
