@@ -7,8 +7,11 @@
 #include "cable_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+
+#include <QList>
 #include <utility>
 
 namespace {
@@ -190,23 +193,85 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 namespace {
 
 // Copies the given areas, in device pixels, of one picture into another of
-// the same size.
+// the same size; the source is 32-bit, or 8-bit with a colour table.
 void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas) {
     const QRect bounds = image.rect();
     uchar* dst = image.bits();
-    const uchar* src = from.constBits();
     const qsizetype stride = image.bytesPerLine();
+    const bool indexed = from.format() == QImage::Format_Indexed8;
+    std::array<QRgb, 256> table{};
+    if (indexed) {
+        const QList<QRgb> colours = from.colorTable();
+        std::copy(colours.begin(), colours.end(), table.begin());
+    }
     for (const QRect& area : areas) {
         const QRect r = area.intersected(bounds);
         if (r.isEmpty()) {
             continue;
         }
-        const qsizetype offset = r.left() * 4;
-        const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::memcpy(dst + y * stride + offset, src + y * stride + offset, bytes);
+            auto* out = reinterpret_cast<QRgb*>(dst + y * stride) + r.left();
+            if (indexed) {
+                const uchar* in = from.constScanLine(y) + r.left();
+                for (int x = 0; x < r.width(); ++x) {
+                    out[x] = table[in[x]];
+                }
+            } else {
+                std::memcpy(out, reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.left(),
+                            static_cast<std::size_t>(r.width()) * 4);
+            }
         }
     }
+}
+
+// The backdrop in a quarter of the memory when its colours fit a table of
+// 256, which the grid, supports and axis numbers do at the common ratios;
+// exactly as it is, or left as it is.
+QImage compact(const QImage& backdrop) {
+    QImage indexed(backdrop.size(), QImage::Format_Indexed8);
+    if (indexed.isNull()) {
+        return backdrop;
+    }
+    // Runs of one colour are the rule here, so the last colour is tried
+    // first, then a small cache by a hash of the colour, then the table.
+    QList<QRgb> colours;
+    struct TSlot {
+        QRgb colour = 0;
+        int index = -1;
+    };
+    std::array<TSlot, 1024> cache{};
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool any = false;
+    const int width = backdrop.width(), height = backdrop.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(backdrop.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = in[x];
+            if (!any || c != last) {
+                TSlot& slot = cache[(c ^ (c >> 10) ^ (c >> 20)) & 1023];
+                if (slot.index < 0 || slot.colour != c) {
+                    qsizetype at = colours.indexOf(c);
+                    if (at < 0) {
+                        if (colours.size() == 256) {
+                            return backdrop;
+                        }
+                        at = colours.size();
+                        colours.append(c);
+                    }
+                    slot = {c, int(at)};
+                }
+                last = c;
+                lastIndex = static_cast<uchar>(slot.index);
+                any = true;
+            }
+            out[x] = lastIndex;
+        }
+    }
+    indexed.setColorTable(colours);
+    indexed.setDevicePixelRatio(backdrop.devicePixelRatio());
+    return indexed;
 }
 
 // The region in a few coarse rectangles that cover it: per band of rows,
@@ -273,7 +338,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         const QRect all(QPoint(0, 0), sceneMap.size_);
         copyAreas(picture, backdrop, {backdrop.rect()});
         image = picture;
-        sceneMap.backdrop_ = TSceneMap::TBackdrop{backdrop, b.settings()};
+        sceneMap.backdrop_ = TSceneMap::TBackdrop{compact(backdrop), b.settings()};
         sceneMap.unshown_ = {all};
     } else {
         std::vector<QRect> device;
