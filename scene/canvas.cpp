@@ -354,8 +354,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     }
     applyFont();
     const QFontMetrics metrics(appliedFont_);
+    const int advance = TextWidth(text);
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
-        fill(x, y, metrics.horizontalAdvance(text), metrics.height(), settings_.Brush.Color);
+        fill(x, y, advance, metrics.height(), settings_.Brush.Color);
     }
     if (device_) {
         QPainter& p = painter();
@@ -364,8 +365,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         p.drawText(QPoint(x, y + metrics.ascent()), text);
     }
     // Glyphs may reach a little past their advance.
-    damage(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()));
-    settings_.PenPos = QPoint(x + metrics.horizontalAdvance(text), y);
+    damage(QRect(x - 2, y, advance + 4, metrics.height()));
+    settings_.PenPos = QPoint(x + advance, y);
 }
 
 int TCanvas::TextWidth(const QString& text) {
