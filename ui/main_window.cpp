@@ -79,6 +79,9 @@ TStaticText* makeValueBox(QWidget* parent, QLabel* caption, const char* name, in
                                 length ? cable::maxLength : cable::maxWeight, parent);
     placeLabel(box, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
     caption->setBuddy(box);
+    // Filling its own background (the window's colour), the box repaints
+    // alone when its number changes; the window under it is left alone.
+    box->setAutoFillBackground(true);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setAlignment(Qt::AlignCenter);
@@ -93,6 +96,7 @@ TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
     button->setGeometry(rect);
     button->setFont(font);
     button->setCaptionColor(colour);
+    button->setAutoFillBackground(true); // repaints alone when pressed and released
     return button;
 }
 
