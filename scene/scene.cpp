@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <QList>
@@ -213,7 +214,22 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
             auto* out = reinterpret_cast<QRgb*>(dst + y * stride) + r.left();
             if (indexed) {
                 const uchar* in = from.constScanLine(y) + r.left();
-                for (int x = 0; x < r.width(); ++x) {
+                const int width = r.width();
+                int x = 0;
+                // The backdrop is mostly long runs of one colour (paper,
+                // grid lines): eight at a time where all eight are alike.
+                for (; x + 8 <= width; x += 8) {
+                    std::uint64_t eight;
+                    std::memcpy(&eight, in + x, sizeof eight);
+                    if (eight == in[x] * 0x0101010101010101ull) {
+                        std::fill_n(out + x, 8, table[in[x]]);
+                    } else {
+                        for (int k = x; k < x + 8; ++k) {
+                            out[k] = table[in[k]];
+                        }
+                    }
+                }
+                for (; x < width; ++x) {
                     out[x] = table[in[x]];
                 }
             } else {
@@ -277,41 +293,70 @@ QImage compact(const QImage& backdrop) {
 // The region in a few coarse rectangles that cover it: per band of rows,
 // the parts that lie close together side by side are merged. Copying a
 // picture through a region of many small rectangles costs more than
-// copying the few more pixels of some large ones.
+// copying the few more pixels of some large ones. The runs of one band
+// share its rows, so the region is made whole in one go rather than
+// rectangle by rectangle.
 QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
     constexpr int band = 32; // rows
     constexpr int gap = 32;  // pixels apart that stay apart
-    std::vector<std::vector<QRect>> bands;
+    struct TPart {
+        int band, left, top, right, bottom;
+    };
+    std::vector<TPart> parts;
+    parts.reserve(areas.size() + areas.size() / 2);
     for (const QRect& area : areas) {
-        const QRect r = area.intersected(bounds);
-        if (r.isEmpty()) {
+        const int left = std::max(area.left(), bounds.left());
+        const int right = std::min(area.right(), bounds.right());
+        const int top = std::max(area.top(), bounds.top());
+        const int bottom = std::min(area.bottom(), bounds.bottom());
+        if (left > right || top > bottom) {
             continue;
         }
-        for (int top = r.top() / band * band; top <= r.bottom(); top += band) {
-            const QRect part = r.intersected(QRect(r.left(), top, r.width(), band));
-            const std::size_t index = static_cast<std::size_t>(top / band);
-            if (bands.size() <= index) {
-                bands.resize(index + 1);
+        for (int b = top / band; b * band <= bottom; ++b) {
+            parts.push_back({b, left, std::max(top, b * band), right, std::min(bottom, b * band + band - 1)});
+        }
+    }
+    std::sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) {
+        return a.band != b.band ? a.band < b.band : a.left < b.left;
+    });
+    std::vector<QRect> runs;
+    runs.reserve(64);
+    for (std::size_t i = 0; i < parts.size();) {
+        const std::size_t first = runs.size();
+        const TPart& start = parts[i];
+        int top = start.top, bottom = start.bottom;
+        int left = start.left, right = start.right;
+        for (++i; i < parts.size() && parts[i].band == start.band; ++i) {
+            const TPart& part = parts[i];
+            if (part.left > right + gap) {
+                runs.push_back(QRect(QPoint(left, 0), QPoint(right, 0)));
+                left = part.left;
             }
-            bands[index].push_back(part);
+            right = std::max(right, part.right);
+            top = std::min(top, part.top);
+            bottom = std::max(bottom, part.bottom);
+        }
+        runs.push_back(QRect(QPoint(left, 0), QPoint(right, 0)));
+        for (std::size_t k = first; k < runs.size(); ++k) {
+            runs[k].setTop(top);
+            runs[k].setBottom(bottom);
+        }
+        // A band just under one with the same runs joins it, as a region
+        // keeps itself.
+        const std::size_t count = runs.size() - first;
+        if (first >= count && runs[first - count].bottom() + 1 == top &&
+            runs[first - 1].top() == runs[first - count].top() &&
+            std::equal(runs.begin() + first, runs.end(), runs.begin() + (first - count),
+                       [](const QRect& a, const QRect& b) { return a.left() == b.left() && a.right() == b.right(); }) &&
+            (first == count || runs[first - count - 1].top() != runs[first - count].top())) {
+            for (std::size_t k = first - count; k < first; ++k) {
+                runs[k].setBottom(bottom);
+            }
+            runs.resize(first);
         }
     }
     QRegion coarse;
-    for (std::vector<QRect>& parts : bands) {
-        std::sort(parts.begin(), parts.end(),
-                  [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-        QRect run;
-        for (const QRect& part : parts) {
-            if (!run.isNull() && part.left() > run.right() + gap) {
-                coarse += run;
-                run = QRect();
-            }
-            run |= part;
-        }
-        if (!run.isNull()) {
-            coarse += run;
-        }
-    }
+    coarse.setRects(runs.data(), static_cast<int>(runs.size()));
     return coarse;
 }
 

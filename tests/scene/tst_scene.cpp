@@ -323,6 +323,28 @@ void TestScene::showSceneHandsOverWhatChanged() {
             }
         }
     }
+
+    // The region is made whole at once, not by adding rectangles: it must
+    // still be a proper one, its rectangles apart and in the order a region
+    // keeps them, whatever the cable.
+    const QList<QList<int>> cables{{12, 12, 12, 24, 1}, {5, 20, 5, 1, 24}, {20, 4, 20, 7, 7},
+                                   {3, 3, 24, 24, 24}, {12, 12, 12, 1, 1}};
+    for (const QList<int>& k : cables) {
+        QVERIFY(paintScene(map, solved(k[0], k[1], k[2], k[3], k[4])));
+        showScene(map, screen);
+        QRegion rebuilt;
+        long sum = 0;
+        for (const QRect& r : screen.lastChanged) {
+            rebuilt += r;
+            sum += long(r.width()) * r.height();
+        }
+        long unionArea = 0;
+        for (const QRect& r : rebuilt) {
+            unionArea += long(r.width()) * r.height();
+        }
+        QCOMPARE(unionArea, sum);
+        QCOMPARE(screen.lastChanged, rebuilt);
+    }
 }
 
 // With no memory for the picture, nothing is drawn, the last picture stays,
