@@ -371,7 +371,18 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 
 int TCanvas::TextWidth(const QString& text) {
     applyFont();
-    return QFontMetrics(appliedFont_).horizontalAdvance(text);
+    const TFont& f = settings_.Font;
+    for (const TMeasured& m : measured_) {
+        if (m.height == f.Height && m.style == f.Style && m.text == text && m.name == f.Name) {
+            return m.width;
+        }
+    }
+    const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);
+    if (measured_.size() == 64) { // the readout's numbers come and go
+        measured_.clear();
+    }
+    measured_.push_back({f.Name, f.Height, f.Style, text, width});
+    return width;
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {

@@ -148,6 +148,16 @@ private:
     QFont appliedFont_;
     TFont appliedFontSettings_;
     bool fontApplied_ = false;
+    // The widths of the texts last measured (weight numbers, axis numbers),
+    // for the font settings they were measured in.
+    struct TMeasured {
+        QString name;
+        int height;
+        TFontStyle style;
+        QString text;
+        int width;
+    };
+    std::vector<TMeasured> measured_;
     bool recording_ = false;
     std::vector<QRect> damage_;
     std::vector<TCanvasOp> noted_;
