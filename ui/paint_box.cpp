@@ -6,9 +6,11 @@
 
 #include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 
 TPaintBox::TPaintBox(QSize sceneSize, QWidget* parent) : QWidget(parent), sceneSize_(sceneSize) {
@@ -99,6 +101,47 @@ std::vector<TPaintBox::TDrawnLine> TPaintBox::drawnLines() const {
     return lines;
 }
 
+namespace {
+
+// The picture under the painter when the picture's pixels can be put there
+// row by row as they are: a picture of the same format and pixel ratio, met
+// at whole device pixels. A plain copy, and none of the per-call work of a
+// drawing, for each of the many small areas of a step.
+QImage* directTarget(QPainter& p, const QImage& picture) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* target = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    const qreal ratio = picture.devicePixelRatio();
+    if (target->format() != picture.format() || target->depth() != 32 || !target->isDetached() ||
+        t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio ||
+        t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) {
+        return nullptr;
+    }
+    return target;
+}
+
+// The source rows of the picture into the target, shifted by offset, within
+// the target's bounds.
+void copyRows(QImage& target, const QImage& picture, const QRect& source, QPoint offset) {
+    const QRect into = source.intersected(picture.rect()).translated(offset).intersected(target.rect());
+    if (into.isEmpty()) {
+        return;
+    }
+    const QRect from = into.translated(-offset);
+    uchar* out = const_cast<uchar*>(target.constBits()) + qsizetype(into.left()) * 4;
+    const qsizetype outStride = target.bytesPerLine();
+    const std::size_t bytes = std::size_t(into.width()) * 4;
+    for (int y = 0; y < into.height(); ++y) {
+        std::memcpy(out + (into.top() + y) * outStride, picture.constScanLine(from.top() + y) + from.left() * 4, bytes);
+    }
+}
+
+} // namespace
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
     {
         QPainter p(this); // clipped to the area to repaint
@@ -106,11 +149,20 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             // Only the parts asked for: a clipped copy of the whole picture
             // walks all of it.
             const qreal ratio = picture_->devicePixelRatio();
-            for (const QRect& r : event->region()) {
-                // The picture's own pixels under r, copied as they are.
-                const QRect source(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
-                                   QPoint(qRound((r.right() + 1) * ratio) - 1, qRound((r.bottom() + 1) * ratio) - 1));
-                p.drawImage(QPointF(r.topLeft()), *picture_, source);
+            const auto source = [ratio](const QRect& r) {
+                // The picture's own pixels under r.
+                return QRect(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
+                             QPoint(qRound((r.right() + 1) * ratio) - 1, qRound((r.bottom() + 1) * ratio) - 1));
+            };
+            if (QImage* target = directTarget(p, *picture_)) {
+                const QPoint offset(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
+                for (const QRect& r : event->region()) {
+                    copyRows(*target, *picture_, source(r), offset);
+                }
+            } else {
+                for (const QRect& r : event->region()) {
+                    p.drawImage(QPointF(r.topLeft()), *picture_, source(r));
+                }
             }
         } else if (picture_ && !picture_->isNull()) {
             // Made for the scale the area is shown at: its pixels are the

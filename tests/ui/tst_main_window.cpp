@@ -474,6 +474,12 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
         if (incremental != full) {
             QFAIL(qPrintable("the screen differs from a full repaint after: " + lesson));
         }
+        // Without the readout, what is shown is the scene's picture itself,
+        // pixel for pixel, at its place.
+        if (A::dataBtn(form)->Tag() == 0 &&
+            full != A::sceneMap(form).convertToFormat(QImage::Format_RGB32)) {
+            QFAIL(qPrintable("the screen is not the scene's picture after: " + lesson));
+        }
     }
 }
 
