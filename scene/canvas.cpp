@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -184,27 +185,47 @@ void TCanvas::damage(const QRect& rect) {
     }
 }
 
-// A slanted line as bands of a few rows, each as wide as the part of the line
-// that can reach into it.
+// A slanted line as bands of a few rows, each as wide as the line's outline
+// (square ends included) reaches within the band's rows, and a pixel more
+// on every side for the smoothing.
 void TCanvas::damageSlantedLine(QPointF a, QPointF b, double halfWidth) {
     if (!recording_) {
         return;
     }
-    constexpr int band = 8;
-    const double pad = halfWidth + 2.0; // line end and smoothing
-    const double yMin = std::min(a.y(), b.y());
-    const double yMax = std::max(a.y(), b.y());
-    const auto xAt = [&](double y) {
-        return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
-    };
-    for (int y = static_cast<int>(std::floor(yMin - pad)); y < yMax + pad; y += band) {
-        const double from = std::clamp(y - pad, yMin, yMax);
-        const double to = std::clamp(y + band + pad, yMin, yMax);
-        const double x0 = xAt(from);
-        const double x1 = xAt(to);
-        const int left = static_cast<int>(std::floor(std::min(x0, x1) - pad));
-        const int right = static_cast<int>(std::ceil(std::max(x0, x1) + pad));
-        damage_.push_back(QRect(left, y, right - left + 1, band));
+    constexpr int band = 4;
+    const QPointF d = b - a;
+    const QPointF along = d * (halfWidth / std::hypot(d.x(), d.y()));
+    const QPointF across(-along.y(), along.x());
+    const std::array<QPointF, 4> outline{a - along + across, b + along + across, b + along - across,
+                                         a - along - across};
+    double top = outline[0].y(), bottom = top;
+    for (const QPointF& p : outline) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    for (int y = static_cast<int>(std::floor(top)) - 1; y <= bottom; y += band) {
+        // The outline's reach within the rows y-1 .. y+band, one more each way.
+        const double from = y - 1.0, to = y + band + 1.0;
+        double left = 1e9, right = -1e9;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const QPointF p = outline[i], q = outline[(i + 1) % outline.size()];
+            if (p.y() >= from && p.y() <= to) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+            }
+            for (const double edge : {from, to}) {
+                if ((p.y() - edge) * (q.y() - edge) < 0) {
+                    const double x = p.x() + (q.x() - p.x()) * (edge - p.y()) / (q.y() - p.y());
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        if (left <= right) {
+            const int l = static_cast<int>(std::floor(left)) - 1;
+            const int r = static_cast<int>(std::ceil(right)) + 1;
+            damage_.push_back(QRect(l, y, r - l + 1, band));
+        }
     }
 }
 

@@ -199,6 +199,8 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
     const QRect bounds = image.rect();
     uchar* dst = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const uchar* src = from.constBits();
+    const qsizetype fromStride = from.bytesPerLine();
     const bool indexed = from.format() == QImage::Format_Indexed8;
     std::array<QRgb, 256> table{};
     if (indexed) {
@@ -213,7 +215,7 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* out = reinterpret_cast<QRgb*>(dst + y * stride) + r.left();
             if (indexed) {
-                const uchar* in = from.constScanLine(y) + r.left();
+                const uchar* in = src + y * fromStride + r.left();
                 const int width = r.width();
                 int x = 0;
                 // The backdrop is mostly long runs of one colour (paper,
@@ -233,7 +235,7 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
                     out[x] = table[in[x]];
                 }
             } else {
-                std::memcpy(out, reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.left(),
+                std::memcpy(out, reinterpret_cast<const QRgb*>(src + y * fromStride) + r.left(),
                             static_cast<std::size_t>(r.width()) * 4);
             }
         }
@@ -313,7 +315,20 @@ QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
             continue;
         }
         for (int b = top / band; b * band <= bottom; ++b) {
-            parts.push_back({b, left, std::max(top, b * band), right, std::min(bottom, b * band + band - 1)});
+            const int partTop = std::max(top, b * band), partBottom = std::min(bottom, b * band + band - 1);
+            // A line's areas come one after the other down the line: most
+            // join the part before them.
+            if (!parts.empty()) {
+                TPart& last = parts.back();
+                if (last.band == b && left <= last.right + gap && right >= last.left - gap) {
+                    last.left = std::min(last.left, left);
+                    last.right = std::max(last.right, right);
+                    last.top = std::min(last.top, partTop);
+                    last.bottom = std::max(last.bottom, partBottom);
+                    continue;
+                }
+            }
+            parts.push_back({b, left, partTop, right, partBottom});
         }
     }
     std::sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) {

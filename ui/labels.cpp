@@ -15,12 +15,13 @@ QString TStaticText::spoken() const {
 }
 
 void TStaticText::setValue(int value) {
-    const bool changed = value != value_ || text() != QString::number(value);
-    value_ = value;
-    setText(QString::number(value));
-    if (changed) {
-        setAccessibleName(spoken()); // announces the new name
-        QAccessibleValueChangeEvent event(this, value);
-        QAccessible::updateAccessibility(&event);
+    if (value == value_ && shown_) {
+        return;
     }
+    value_ = value;
+    shown_ = true;
+    setText(QString::number(value));
+    setAccessibleName(spoken()); // announces the new name
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
 }

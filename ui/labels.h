@@ -33,6 +33,7 @@ private:
     int minimum_;
     int maximum_;
     int value_ = 0;
+    bool shown_ = false; // the value has been shown once
 };
 
 // The status line: its text is read as a status bar's.
