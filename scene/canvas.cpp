@@ -383,7 +383,22 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         QPainter& p = painter();
         p.setFont(appliedFont_);
         p.setPen(settings_.Font.Color);
-        p.drawText(QPoint(x, y + metrics.ascent()), text);
+        const QTransform toDevice = p.deviceTransform();
+        if (toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::round(toDevice.dx()) &&
+            toDevice.dy() == std::round(toDevice.dy())) {
+            // Glyphs laid out once land on the very pixels the text would
+            // (not so between device pixels, where it is laid out anew).
+            TMeasured& m = measured(text);
+            if (!m.laid) {
+                m.laidOut = QStaticText(text);
+                m.laidOut.setTextFormat(Qt::PlainText);
+                m.laidOut.prepare(QTransform(), appliedFont_);
+                m.laid = true;
+            }
+            p.drawStaticText(QPoint(x, y), m.laidOut);
+        } else {
+            p.drawText(QPoint(x, y + metrics.ascent()), text);
+        }
     }
     // Glyphs may reach a little past their advance.
     damage(QRect(x - 2, y, advance + 4, metrics.height()));
@@ -392,18 +407,21 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 
 int TCanvas::TextWidth(const QString& text) {
     applyFont();
+    return measured(text).width;
+}
+
+TCanvas::TMeasured& TCanvas::measured(const QString& text) {
     const TFont& f = settings_.Font;
-    for (const TMeasured& m : measured_) {
+    for (TMeasured& m : measured_) {
         if (m.height == f.Height && m.style == f.Style && m.text == text && m.name == f.Name) {
-            return m.width;
+            return m;
         }
     }
-    const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);
     if (measured_.size() == 64) { // the readout's numbers come and go
         measured_.clear();
     }
-    measured_.push_back({f.Name, f.Height, f.Style, text, width});
-    return width;
+    const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);
+    return measured_.emplace_back(TMeasured{f.Name, f.Height, f.Style, text, width, QStaticText(), false});
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {

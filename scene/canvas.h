@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -148,15 +149,20 @@ private:
     QFont appliedFont_;
     TFont appliedFontSettings_;
     bool fontApplied_ = false;
-    // The widths of the texts last measured (weight numbers, axis numbers),
-    // for the font settings they were measured in.
+    // The texts last measured or drawn (weight numbers, axis numbers), for
+    // the font settings they were measured in: their widths, and their
+    // glyphs laid out once for drawing where device pixels are canvas
+    // pixels.
     struct TMeasured {
         QString name;
         int height;
         TFontStyle style;
         QString text;
         int width;
+        QStaticText laidOut;
+        bool laid = false;
     };
+    TMeasured& measured(const QString& text);
     std::vector<TMeasured> measured_;
     bool recording_ = false;
     std::vector<QRect> damage_;

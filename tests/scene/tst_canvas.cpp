@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QtMath>
 
@@ -68,6 +69,8 @@ private slots:
     void ellipseStaysInsideItsBox();
     void textCellTopLeftAndHeight_data();
     void textCellTopLeftAndHeight();
+    void textAsThePainterDrawsIt_data();
+    void textAsThePainterDrawsIt();
     void settingsPersistAcrossSessions();
     void operationsAtRatioTwo();
     void fillsAtFractionalRatios_data();
@@ -219,6 +222,50 @@ void TestCanvas::textCellTopLeftAndHeight() {
                                                                           .arg(ink.height())));
     QVERIFY(ink.left() <= 12);
     QVERIFY(ink.top() <= 20 + height / 3); // capitals start near the top of the cell
+}
+
+void TestCanvas::textAsThePainterDrawsIt_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// Texts drawn twice, and once more after other texts, come out exactly as a
+// painter draws them at the cell's baseline, whatever the ratio.
+void TestCanvas::textAsThePainterDrawsIt() {
+    QFETCH(qreal, ratio);
+    const struct {
+        int height;
+        bool bold;
+        const char* text;
+        QPoint at;
+    } texts[] = {
+        {20, true, "1", {10, 5}},       {20, true, "24", {13, 31}},  {14, false, "12", {7, 60}},
+        {20, true, "load1", {3, 88}},   {20, true, "x= ", {51, 88}}, {20, true, "10.087", {61, 117}},
+        {21, true, "9", {90, 4}},       {14, false, "25", {95, 40}},
+    };
+    QImage canvasImage = blankAt(ratio, 160, 150);
+    QImage painterImage = canvasImage.copy();
+    TCanvas c(&canvasImage);
+    c.Font().Color = black;
+    c.Brush().Style = TBrushStyle::bsClear;
+    QPainter p(&painterImage);
+    p.setPen(black);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& t : texts) {
+            c.Font().Height = t.height;
+            c.Font().Style = t.bold ? TFontStyle::fsBold : TFontStyle::fsNormal;
+            c.TextOut(t.at.x(), t.at.y(), t.text);
+            const QFont font = cellFont("arial", t.height, t.bold);
+            p.setFont(font);
+            p.drawText(QPoint(t.at.x(), t.at.y() + QFontMetrics(font).ascent()), t.text);
+        }
+    }
+    c.release();
+    p.end();
+    QCOMPARE(canvasImage, painterImage);
 }
 
 void TestCanvas::settingsPersistAcrossSessions() {
