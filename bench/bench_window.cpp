@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +88,9 @@ void BM_FloorPressToScreen(benchmark::State& state) {
 BENCHMARK(BM_FloorPressToScreen)->Unit(benchmark::kMicrosecond);
 
 // The two side by side, a press of each in turn, so that the machine's
-// drift touches both alike: "ratio" is the window's time over the floor's.
+// drift touches both alike: "ratio" is the window's time over the floor's,
+// each the median of its presses, which a neighbour's burst on a shared
+// machine moves less than a mean.
 void BM_PressAgainstFloor(benchmark::State& state) {
     TForm1 form;
     TFloorWindow floor;
@@ -96,7 +100,7 @@ void BM_PressAgainstFloor(benchmark::State& state) {
     QWidget* buttons[] = {form.findChild<TSpeedButton*>("load1plus"),
                           form.findChild<TSpeedButton*>("load1min")};
     int n = 0;
-    std::chrono::nanoseconds ours{0}, bare{0};
+    std::vector<double> ours, bare;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         click(buttons[n++ % 2]);
@@ -105,12 +109,17 @@ void BM_PressAgainstFloor(benchmark::State& state) {
         floor.press();
         QApplication::processEvents();
         const auto t2 = std::chrono::steady_clock::now();
-        ours += t1 - t0;
-        bare += t2 - t1;
+        ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        bare.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
-    state.counters["window_us"] = double(ours.count()) / 1e3 / double(state.iterations());
-    state.counters["floor_us"] = double(bare.count()) / 1e3 / double(state.iterations());
-    state.counters["ratio"] = double(ours.count()) / double(bare.count());
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    const double window = median(ours), floorTime = median(bare);
+    state.counters["window_us"] = window;
+    state.counters["floor_us"] = floorTime;
+    state.counters["ratio"] = window / floorTime;
 }
 BENCHMARK(BM_PressAgainstFloor)->Unit(benchmark::kMicrosecond);
 
