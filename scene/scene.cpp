@@ -250,41 +250,54 @@ QImage compact(const QImage& backdrop) {
     if (indexed.isNull()) {
         return backdrop;
     }
-    // Runs of one colour are the rule here, so the last colour is tried
-    // first, then a small cache by a hash of the colour, then the table.
+    // Runs of one colour are the rule here: a run is found, its colour
+    // looked up in a small cache by a hash of the colour, then in the
+    // table, and the run written at once.
     QList<QRgb> colours;
     struct TSlot {
         QRgb colour = 0;
         int index = -1;
     };
     std::array<TSlot, 1024> cache{};
-    QRgb last = 0;
-    uchar lastIndex = 0;
-    bool any = false;
     const int width = backdrop.width(), height = backdrop.height();
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(backdrop.constScanLine(y));
         uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
+        // Between the grid's rows of lines and numbers, a row is the row
+        // above it once more.
+        if (y > 0 && std::memcmp(in, backdrop.constScanLine(y - 1), std::size_t(width) * 4) == 0) {
+            std::memcpy(out, indexed.constScanLine(y - 1), std::size_t(width));
+            continue;
+        }
+        for (int x = 0; x < width;) {
             const QRgb c = in[x];
-            if (!any || c != last) {
-                TSlot& slot = cache[(c ^ (c >> 10) ^ (c >> 20)) & 1023];
-                if (slot.index < 0 || slot.colour != c) {
-                    qsizetype at = colours.indexOf(c);
-                    if (at < 0) {
-                        if (colours.size() == 256) {
-                            return backdrop;
-                        }
-                        at = colours.size();
-                        colours.append(c);
-                    }
-                    slot = {c, int(at)};
+            int end = x + 1;
+            // Four at a time through the long runs of paper and lines.
+            const std::uint64_t two = std::uint64_t(c) << 32 | c;
+            for (std::uint64_t a, b; end + 4 <= width; end += 4) {
+                std::memcpy(&a, in + end, 8);
+                std::memcpy(&b, in + end + 2, 8);
+                if ((a ^ two) | (b ^ two)) {
+                    break;
                 }
-                last = c;
-                lastIndex = static_cast<uchar>(slot.index);
-                any = true;
             }
-            out[x] = lastIndex;
+            while (end < width && in[end] == c) {
+                ++end;
+            }
+            TSlot& slot = cache[(c ^ (c >> 10) ^ (c >> 20)) & 1023];
+            if (slot.index < 0 || slot.colour != c) {
+                qsizetype at = colours.indexOf(c);
+                if (at < 0) {
+                    if (colours.size() == 256) {
+                        return backdrop;
+                    }
+                    at = colours.size();
+                    colours.append(c);
+                }
+                slot = {c, int(at)};
+            }
+            std::memset(out + x, slot.index, static_cast<std::size_t>(end - x));
+            x = end;
         }
     }
     indexed.setColorTable(colours);
