@@ -311,7 +311,7 @@ QImage compact(const QImage& backdrop) {
 // copying the few more pixels of some large ones. The runs of one band
 // share its rows, so the region is made whole in one go rather than
 // rectangle by rectangle.
-QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
+QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds, int grow = 0) {
     constexpr int band = 32; // rows
     constexpr int gap = 32;  // pixels apart that stay apart
     struct TPart {
@@ -320,10 +320,10 @@ QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds) {
     std::vector<TPart> parts;
     parts.reserve(areas.size() + areas.size() / 2);
     for (const QRect& area : areas) {
-        const int left = std::max(area.left(), bounds.left());
-        const int right = std::min(area.right(), bounds.right());
-        const int top = std::max(area.top(), bounds.top());
-        const int bottom = std::min(area.bottom(), bounds.bottom());
+        const int left = std::max(area.left() - grow, bounds.left());
+        const int right = std::min(area.right() + grow, bounds.right());
+        const int top = std::max(area.top() - grow, bounds.top());
+        const int bottom = std::min(area.bottom() + grow, bounds.bottom());
         if (left > right || top > bottom) {
             continue;
         }
@@ -443,16 +443,10 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
         return;
     }
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
-    QRegion changed = coarsen(sceneMap.unshown_, bounds);
-    if (sceneMap.ratio_ != std::floor(sceneMap.ratio_)) {
-        // A logical edge falls inside a device pixel: the screen's rounding of
-        // the region to device pixels must not leave out a touched one.
-        QRegion grown;
-        for (const QRect& r : changed) {
-            grown += r.adjusted(-1, -1, 1, 1);
-        }
-        changed = grown;
-    }
-    screen.showPicture(sceneMap.image, changed.intersected(bounds));
+    // Where a logical edge falls inside a device pixel, the screen's rounding
+    // of the region to device pixels must not leave out a touched one: each
+    // area is handed over a pixel larger.
+    const int grow = sceneMap.ratio_ != std::floor(sceneMap.ratio_) ? 1 : 0;
+    screen.showPicture(sceneMap.image, coarsen(sceneMap.unshown_, bounds, grow));
     sceneMap.unshown_.clear();
 }
