@@ -90,27 +90,7 @@ void BM_StepPaintAndShow(benchmark::State& state) {
     }
 }
 
-void ratios(benchmark::internal::Benchmark* b) {
-    for (int hundredths : {100, 150, 200}) {
-        b->Arg(hundredths);
-    }
-}
-
-BENCHMARK(BM_FillFloor)->Apply(ratios);
-BENCHMARK(BM_FirstPaintScene)->Apply(ratios)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepPaintAndShow)->Apply(ratios)->Unit(benchmark::kMicrosecond);
-
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-namespace {
+// The same step drawn only: what the show adds is the difference.
 void BM_StepPaintOnly(benchmark::State& state) {
     const TCableModel cables[] = {cable(1), cable(2)};
     TSceneMap sceneMap(QSize(scene::width, scene::height), ratioOf(state));
@@ -121,5 +101,25 @@ void BM_StepPaintOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(sceneMap.image.constBits());
     }
 }
+
+void ratios(benchmark::internal::Benchmark* b) {
+    for (int hundredths : {100, 150, 200}) {
+        b->Arg(hundredths);
+    }
+}
+
+BENCHMARK(BM_FillFloor)->Apply(ratios);
+BENCHMARK(BM_FirstPaintScene)->Apply(ratios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPaintAndShow)->Apply(ratios)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepPaintOnly)->Apply(ratios)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
