@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 
 #include <QList>
 #include <utility>
@@ -193,9 +194,14 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
+using TOddPixels = std::vector<std::pair<int, QRgb>>; // column, colour
+
 // Copies the given areas, in device pixels, of one picture into another of
-// the same size; the source is 32-bit, or 8-bit with a colour table.
-void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas) {
+// the same size; the source is 32-bit, or 8-bit with a colour table and
+// beside it the pixels the table has no place for, row by row (row y's
+// are odd[oddRows[y]] up to odd[oddRows[y + 1]]).
+void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas,
+               const TOddPixels& odd = {}, const std::vector<std::uint32_t>& oddRows = {}) {
     const QRect bounds = image.rect();
     uchar* dst = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -234,6 +240,13 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
                 for (; x < width; ++x) {
                     out[x] = table[in[x]];
                 }
+                if (!oddRows.empty()) {
+                    for (std::uint32_t i = oddRows[y]; i < oddRows[y + 1]; ++i) {
+                        if (odd[i].first >= r.left() && odd[i].first <= r.right()) {
+                            out[odd[i].first - r.left()] = odd[i].second;
+                        }
+                    }
+                }
             } else {
                 std::memcpy(out, reinterpret_cast<const QRgb*>(src + y * fromStride) + r.left(),
                             static_cast<std::size_t>(r.width()) * 4);
@@ -242,67 +255,179 @@ void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& area
     }
 }
 
-// The backdrop in a quarter of the memory when its colours fit a table of
-// 256, which the grid, supports and axis numbers do at the common ratios;
-// exactly as it is, or left as it is.
-QImage compact(const QImage& backdrop) {
+// A backdrop as it is kept: see copyAreas().
+struct TPacked {
+    QImage image;
+    TOddPixels odd;
+    std::vector<std::uint32_t> oddRows;
+};
+
+// The runs of one colour in a row of 32-bit pixels, each handed to run(x,
+// end, colour).
+template <typename TRun> void forEachRun(const QRgb* in, int width, TRun run) {
+    for (int x = 0; x < width;) {
+        const QRgb c = in[x];
+        int end = x + 1;
+        // Four at a time through the long runs of paper and lines.
+        const std::uint64_t two = std::uint64_t(c) << 32 | c;
+        for (std::uint64_t a, b; end + 4 <= width; end += 4) {
+            std::memcpy(&a, in + end, 8);
+            std::memcpy(&b, in + end + 2, 8);
+            if ((a ^ two) | (b ^ two)) {
+                break;
+            }
+        }
+        while (end < width && in[end] == c) {
+            ++end;
+        }
+        run(x, end, c);
+        x = end;
+    }
+}
+
+// The backdrop in about a quarter of the memory, exactly as it is: an 8-bit
+// picture with a colour table. When there are more than 256 colours (the
+// smoothed axis numbers at a pixel ratio of 2 bring a few more), the 255
+// commonest have places in the table and the pixels of the rest are kept
+// beside it, as long as they are few; otherwise the backdrop stays as it is.
+TPacked compact(const QImage& backdrop) {
     QImage indexed(backdrop.size(), QImage::Format_Indexed8);
     if (indexed.isNull()) {
-        return backdrop;
+        return {backdrop, {}, {}};
     }
-    // Runs of one colour are the rule here: a run is found, its colour
-    // looked up in a small cache by a hash of the colour, then in the
-    // table, and the run written at once.
-    QList<QRgb> colours;
-    struct TSlot {
-        QRgb colour = 0;
-        int index = -1;
-    };
-    std::array<TSlot, 1024> cache{};
     const int width = backdrop.width(), height = backdrop.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(backdrop.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        // Between the grid's rows of lines and numbers, a row is the row
-        // above it once more.
-        if (y > 0 && std::memcmp(in, backdrop.constScanLine(y - 1), std::size_t(width) * 4) == 0) {
-            std::memcpy(out, indexed.constScanLine(y - 1), std::size_t(width));
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(backdrop.constScanLine(y)); };
+    // Between the grid's rows of lines and numbers, a row is the row above
+    // it once more.
+    const auto sameAsAbove = [&](int y) {
+        return y > 0 && std::memcmp(row(y), row(y - 1), std::size_t(width) * 4) == 0;
+    };
+
+    // The colours met so far, each with a number of its own, found through
+    // a small open table by a hash of the colour.
+    constexpr std::size_t maxColours = 4096;
+    std::vector<std::uint32_t> hashed(2 * maxColours, 0); // number + 1, or 0: free
+    std::vector<QRgb> colourOf;
+    const auto numberOf = [&](QRgb c) -> int {
+        std::size_t h = ((c * 2654435761u) >> 19) & (hashed.size() - 1);
+        for (;; h = (h + 1) & (hashed.size() - 1)) {
+            if (hashed[h] == 0) {
+                if (colourOf.size() == maxColours) {
+                    return -1;
+                }
+                colourOf.push_back(c);
+                hashed[h] = std::uint32_t(colourOf.size());
+                return int(colourOf.size()) - 1;
+            }
+            if (colourOf[hashed[h] - 1] == c) {
+                return int(hashed[h]) - 1;
+            }
+        }
+    };
+
+    // The runs of every row unlike the one above it, as colour numbers and
+    // lengths; then how many pixels of each colour there are.
+    struct TRun {
+        int colour, pixels;
+    };
+    std::vector<TRun> runs;
+    std::vector<std::uint32_t> rowRuns; // row y's: runs[rowRuns[y]] on, or -1: as above
+    rowRuns.reserve(std::size_t(height));
+    bool tooMany = false;
+    for (int y = 0; y < height && !tooMany; ++y) {
+        if (sameAsAbove(y)) {
+            rowRuns.push_back(std::uint32_t(-1));
             continue;
         }
-        for (int x = 0; x < width;) {
-            const QRgb c = in[x];
-            int end = x + 1;
-            // Four at a time through the long runs of paper and lines.
-            const std::uint64_t two = std::uint64_t(c) << 32 | c;
-            for (std::uint64_t a, b; end + 4 <= width; end += 4) {
-                std::memcpy(&a, in + end, 8);
-                std::memcpy(&b, in + end + 2, 8);
-                if ((a ^ two) | (b ^ two)) {
-                    break;
+        rowRuns.push_back(std::uint32_t(runs.size()));
+        forEachRun(row(y), width, [&](int x, int end, QRgb c) {
+            const int n = numberOf(c);
+            tooMany = tooMany || n < 0;
+            runs.push_back({n, end - x});
+        });
+    }
+    if (tooMany) {
+        return {backdrop, {}, {}};
+    }
+    std::vector<qint64> counts(colourOf.size(), 0);
+    {
+        std::uint32_t first = 0, last = 0; // the runs of the row last unlike the one above
+        for (int y = 0; y < height; ++y) {
+            if (rowRuns[std::size_t(y)] != std::uint32_t(-1)) {
+                first = rowRuns[std::size_t(y)];
+                std::size_t next = std::size_t(y) + 1;
+                while (next < rowRuns.size() && rowRuns[next] == std::uint32_t(-1)) {
+                    ++next;
                 }
+                last = next < rowRuns.size() ? rowRuns[next] : std::uint32_t(runs.size());
             }
-            while (end < width && in[end] == c) {
-                ++end;
+            for (std::uint32_t i = first; i < last; ++i) {
+                counts[std::size_t(runs[i].colour)] += runs[i].pixels;
             }
-            TSlot& slot = cache[(c ^ (c >> 10) ^ (c >> 20)) & 1023];
-            if (slot.index < 0 || slot.colour != c) {
-                qsizetype at = colours.indexOf(c);
-                if (at < 0) {
-                    if (colours.size() == 256) {
-                        return backdrop;
-                    }
-                    at = colours.size();
-                    colours.append(c);
-                }
-                slot = {c, int(at)};
-            }
-            std::memset(out + x, slot.index, static_cast<std::size_t>(end - x));
-            x = end;
         }
     }
-    indexed.setColorTable(colours);
-    indexed.setDevicePixelRatio(backdrop.devicePixelRatio());
-    return indexed;
+    std::vector<int> byCount(colourOf.size());
+    std::iota(byCount.begin(), byCount.end(), 0);
+    const bool fits = byCount.size() <= 256;
+    const std::size_t places = fits ? byCount.size() : 255; // 255: the odd ones
+    std::partial_sort(byCount.begin(), byCount.begin() + qsizetype(places), byCount.end(),
+                      [&](int a, int b) { return counts[std::size_t(a)] > counts[std::size_t(b)]; });
+    qint64 oddCount = 0;
+    for (std::size_t i = places; i < byCount.size(); ++i) {
+        oddCount += counts[std::size_t(byCount[i])];
+    }
+    if (oddCount > qint64(width) * height / 256) {
+        return {backdrop, {}, {}};
+    }
+    QList<QRgb> colours;
+    std::vector<int> place(colourOf.size(), 255); // by colour number
+    for (std::size_t i = 0; i < places; ++i) {
+        colours.append(colourOf[std::size_t(byCount[i])]);
+        place[std::size_t(byCount[i])] = int(i);
+    }
+    if (!fits) {
+        colours.append(0); // never shown: its pixels are the odd ones
+    }
+
+    TPacked packed{std::move(indexed), {}, {}};
+    packed.odd.reserve(std::size_t(oddCount));
+    if (!fits) {
+        packed.oddRows.reserve(std::size_t(height) + 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        if (!fits) {
+            packed.oddRows.push_back(std::uint32_t(packed.odd.size()));
+        }
+        uchar* out = packed.image.scanLine(y);
+        const std::uint32_t first = rowRuns[std::size_t(y)];
+        if (first == std::uint32_t(-1)) {
+            std::memcpy(out, packed.image.constScanLine(y - 1), std::size_t(width));
+            if (!fits) {
+                const std::uint32_t from = packed.oddRows[std::size_t(y) - 1], to = packed.oddRows[std::size_t(y)];
+                for (std::uint32_t i = from; i < to; ++i) {
+                    packed.odd.push_back(packed.odd[i]);
+                }
+            }
+            continue;
+        }
+        for (std::uint32_t i = first, x = 0; x < std::uint32_t(width); ++i) {
+            const TRun run = runs[i];
+            const int index = place[std::size_t(run.colour)];
+            std::memset(out + x, index, std::size_t(run.pixels));
+            if (index == 255 && !fits) {
+                for (int k = 0; k < run.pixels; ++k) {
+                    packed.odd.push_back({int(x) + k, colourOf[std::size_t(run.colour)]});
+                }
+            }
+            x += std::uint32_t(run.pixels);
+        }
+    }
+    if (!fits) {
+        packed.oddRows.push_back(std::uint32_t(packed.odd.size()));
+    }
+    packed.image.setColorTable(colours);
+    packed.image.setDevicePixelRatio(backdrop.devicePixelRatio());
+    return packed;
 }
 
 // The region in a few coarse rectangles that cover it: per band of rows,
@@ -411,7 +536,9 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         const QRect all(QPoint(0, 0), sceneMap.size_);
         copyAreas(picture, backdrop, {backdrop.rect()});
         image = picture;
-        sceneMap.backdrop_ = TSceneMap::TBackdrop{compact(backdrop), b.settings()};
+        TPacked packed = compact(backdrop);
+        sceneMap.backdrop_ = TSceneMap::TBackdrop{std::move(packed.image), std::move(packed.odd),
+                                                  std::move(packed.oddRows), b.settings()};
         sceneMap.unshown_ = {all};
     } else {
         std::vector<QRect> device;
@@ -419,7 +546,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         for (const QRect& area : sceneMap.damage_) {
             device.push_back(sceneMap.deviceArea(area));
         }
-        copyAreas(image, sceneMap.backdrop_->image, device);
+        copyAreas(image, sceneMap.backdrop_->image, device, sceneMap.backdrop_->odd, sceneMap.backdrop_->oddRows);
         sceneMap.unshown_.insert(sceneMap.unshown_.end(), sceneMap.damage_.begin(),
                                  sceneMap.damage_.end());
     }

@@ -11,7 +11,9 @@
 #include <QRegion>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct TCableModel;
@@ -106,7 +108,12 @@ private:
     // once and kept, with the canvas settings they leave behind. A redraw
     // puts back the backdrop only where the last cable and loads were.
     struct TBackdrop {
+        // 32-bit, or 8-bit with a colour table; then the few pixels whose
+        // colours found no place in the table are kept beside it, row by
+        // row (row y's are odd[oddRows[y]] up to odd[oddRows[y + 1]]).
         QImage image;
+        std::vector<std::pair<int, QRgb>> odd; // column, colour
+        std::vector<std::uint32_t> oddRows;
         TCanvasSettings settings;
     };
     // The device pixels a logical area touches.
