@@ -520,26 +520,31 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     QImage& image = sceneMap.image;
     c.release();
     if (!sceneMap.backdrop_) {
-        // The first drawing: the backdrop, then the picture as a copy of it.
-        // Nothing is changed until both pictures could be had.
-        QImage backdrop = sceneMap.makePicture();
+        // The first drawing: the backdrop on the picture, kept packed before
+        // the cable goes on. Nothing is changed until both could be had.
         QImage picture = image.isNull() ? sceneMap.makePicture() : image;
-        if (backdrop.isNull() || picture.isNull()) {
+        if (picture.isNull()) {
             return false;
         }
-        TCanvas b(&backdrop);
+        TCanvas b(&picture);
         b.setScale(sceneMap.drawingScale());
         b.restore(c.settings());
         drawGrid(b, sceneMap.size_.width(), sceneMap.size_.height());
         drawSupports(b, sceneMap.size_.width());
         b.release();
-        const QRect all(QPoint(0, 0), sceneMap.size_);
-        copyAreas(picture, backdrop, {backdrop.rect()});
+        TPacked packed = compact(picture);
+        if (packed.image.constBits() == picture.constBits()) {
+            // Not packed: a 32-bit copy of its own.
+            packed.image = sceneMap.makePicture();
+            if (packed.image.isNull()) {
+                return false;
+            }
+            copyAreas(packed.image, picture, {picture.rect()});
+        }
         image = picture;
-        TPacked packed = compact(backdrop);
         sceneMap.backdrop_ = TSceneMap::TBackdrop{std::move(packed.image), std::move(packed.odd),
                                                   std::move(packed.oddRows), b.settings()};
-        sceneMap.unshown_ = {all};
+        sceneMap.unshown_ = {QRect(QPoint(0, 0), sceneMap.size_)};
     } else {
         std::vector<QRect> device;
         device.reserve(sceneMap.damage_.size());
