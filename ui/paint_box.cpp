@@ -132,6 +132,8 @@ void copyRows(QImage& target, const QImage& picture, const QRect& source, QPoint
         return;
     }
     const QRect from = into.translated(-offset);
+    // The target is its own (checked) and its painter is at work on it: it
+    // is written in place, as the painter writes it, not detached first.
     uchar* out = const_cast<uchar*>(target.constBits()) + qsizetype(into.left()) * 4;
     const qsizetype outStride = target.bytesPerLine();
     const std::size_t bytes = std::size_t(into.width()) * 4;
