@@ -375,7 +375,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     }
     applyFont();
     const QFontMetrics metrics(appliedFont_);
-    const int advance = TextWidth(text);
+    TMeasured& m = measured(text);
+    const int advance = m.width;
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
         fill(x, y, advance, metrics.height(), settings_.Brush.Color);
     }
@@ -384,11 +385,12 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         p.setFont(appliedFont_);
         p.setPen(settings_.Font.Color);
         const QTransform toDevice = p.deviceTransform();
-        if (toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::round(toDevice.dx()) &&
-            toDevice.dy() == std::round(toDevice.dy())) {
-            // Glyphs laid out once land on the very pixels the text would
-            // (not so between device pixels, where it is laid out anew).
-            TMeasured& m = measured(text);
+        // A text drawn again (a weight number, step after step) is drawn
+        // from glyphs laid out once; they land on the very pixels the text
+        // would, though not so between device pixels, where it is laid out
+        // anew each time.
+        if (m.drawn++ > 0 && toDevice.type() <= QTransform::TxTranslate &&
+            toDevice.dx() == std::round(toDevice.dx()) && toDevice.dy() == std::round(toDevice.dy())) {
             if (!m.laid) {
                 m.laidOut = QStaticText(text);
                 m.laidOut.setTextFormat(Qt::PlainText);
@@ -421,7 +423,7 @@ TCanvas::TMeasured& TCanvas::measured(const QString& text) {
         measured_.clear();
     }
     const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);
-    return measured_.emplace_back(TMeasured{f.Name, f.Height, f.Style, text, width, QStaticText(), false});
+    return measured_.emplace_back(TMeasured{f.Name, f.Height, f.Style, text, width, QStaticText(), false, 0});
 }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {

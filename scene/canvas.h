@@ -161,6 +161,7 @@ private:
         int width;
         QStaticText laidOut;
         bool laid = false;
+        int drawn = 0;
     };
     TMeasured& measured(const QString& text);
     std::vector<TMeasured> measured_;
