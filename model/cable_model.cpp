@@ -214,6 +214,14 @@ bool TCableModel::solve(double tol) {
     return found;
 }
 
+double TCableModel::slope(std::size_t line) const {
+    return std::atan2(segment[line].y, segment[line].x);
+}
+
+double TCableModel::horizontalPull() const {
+    return force[1] * segment[1].x / vectorLength(segment[1]);
+}
+
 bool TCableModel::resetModel() {
     lineLen[1] = lineLen[2] = lineLen[3] = cable::defaultLength;
     loadPt[1].weight = loadPt[2].weight = cable::defaultWeight;

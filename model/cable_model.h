@@ -158,6 +158,13 @@ struct TCableModel {
     // Back to the starting cable (all lines 12, both weights 1), solved.
     bool resetModel();
 
+    // The angle of line i below the horizontal, radians, taken from left to
+    // right: line 3 rises to the right support, so its angle is negative.
+    double slope(std::size_t line) const;
+    // The sideways pull of the cable as last balanced: at rest every line
+    // carries the same, since nothing else pulls sideways at a load.
+    double horizontalPull() const;
+
     int totalLength() const { return lineLen[1] + lineLen[2] + lineLen[3]; }
     bool reachable() const {
         return cable::reachable(lineLen[1], lineLen[2], lineLen[3], loadPt[1].weight,

@@ -6,13 +6,16 @@
 
 #include <cmath>
 
-QString formatFloat(double value, const QLocale& locale) {
+QString formatFixed(double value, int decimals, const QLocale& locale) {
     // A value that rounds to zero reads 0.000, never -0.000.
-    if (std::fabs(value) < 0.0005) {
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) {
         value = 0.0;
     }
-    // Digits 0-9 and "-" in every locale; only the decimal separator is the user's.
-    QString text = QString::number(value, 'f', 3);
+    QString text = QString::number(value, 'f', decimals);
     text.replace(u'.', locale.decimalPoint());
     return text;
+}
+
+QString formatFloat(double value, const QLocale& locale) {
+    return formatFixed(value, 3, locale);
 }

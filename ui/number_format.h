@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QString>
 
-// A value as "#0.000": three decimals, rounded, at least one digit before the
-// locale's decimal separator, a leading minus for negatives, no grouping. The
-// digits are 0-9 and the minus is "-" whatever the locale's own digits.
+// A value with a fixed number of decimals, rounded, at least one digit before
+// the locale's decimal separator, a leading minus for negatives (never for a
+// value that rounds to zero), no grouping. The digits are 0-9 and the minus
+// is "-" whatever the locale's own digits.
+QString formatFixed(double value, int decimals, const QLocale& locale = QLocale());
+// The readout's "#0.000": formatFixed with three decimals.
 QString formatFloat(double value, const QLocale& locale = QLocale());

@@ -119,19 +119,22 @@ void TestCableModel::solvedCables_data() {
     QTest::addColumn<int>("trials");
     QTest::addColumn<QList<double>>("loads"); // x1, y1, x2, y2
     QTest::addColumn<QList<double>>("forces");
+    QTest::addColumn<QList<double>>("slopes"); // degrees below the horizontal, lines 1 to 3
 
     QTest::newRow("defaults 12,12,12 / 1,1")
         << QList<int>{12, 12, 12, 1, 1} << 0.493177 << 1.243307 << 13
-        << QList<double>{6.500, 10.087, 18.500, 10.087} << QList<double>{1.190, 0.644, 1.190};
+        << QList<double>{6.500, 10.087, 18.500, 10.087} << QList<double>{1.190, 0.644, 1.190}
+        << QList<double>{57.20, 0.0, -57.20};
     QTest::newRow("heavy load 1: 12,12,12 / 25,1")
         << QList<int>{12, 12, 12, 25, 1} << 0.493177 << 1.243307 << -1
-        << QList<double>{3.892, 11.351, 14.744, 6.230} << QList<double>{22.748, 8.158, 8.632};
+        << QList<double>{3.892, 11.351, 14.744, 6.230} << QList<double>{22.748, 8.158, 8.632}
+        << QList<double>{71.08, -25.26, -31.28};
     QTest::newRow("nearly taut: 24,1,1 / 1,1")
         << QList<int>{24, 1, 1, 1, 1} << 0.040003 << 0.070725 << -1
-        << QList<double>{23.942, 1.667, 24.605, 0.919} << QList<double>{};
+        << QList<double>{23.942, 1.667, 24.605, 0.919} << QList<double>{} << QList<double>{};
     QTest::newRow("line 1 may hang straight down: 16,17,17 / 1,1")
         << QList<int>{16, 17, 17, 1, 1} << -1.0 << std::numbers::pi / 2 << -1 << QList<double>{}
-        << QList<double>{};
+        << QList<double>{} << QList<double>{};
 }
 
 void TestCableModel::solvedCables() {
@@ -141,6 +144,7 @@ void TestCableModel::solvedCables() {
     QFETCH(int, trials);
     QFETCH(QList<double>, loads);
     QFETCH(QList<double>, forces);
+    QFETCH(QList<double>, slopes);
 
     TCableModel m = cableWith(config[0], config[1], config[2], config[3], config[4]);
     QVERIFY(m.setLimits());
@@ -171,6 +175,18 @@ void TestCableModel::solvedCables() {
     for (int i = 0; i < forces.size(); ++i) {
         QVERIFY2(near3(m.force[static_cast<std::size_t>(i + 1)], forces[i]),
                  qPrintable(QString("force %1 is %2").arg(i + 1).arg(m.force[i + 1], 0, 'f', 4)));
+    }
+    for (int i = 0; i < slopes.size(); ++i) {
+        const double degrees = m.slope(std::size_t(i + 1)) * 180.0 / std::numbers::pi;
+        QVERIFY2(std::fabs(degrees - slopes[i]) < 0.01,
+                 qPrintable(QString("line %1 slopes %2 degrees").arg(i + 1).arg(degrees, 0, 'f', 3)));
+    }
+    // Every line carries the one sideways pull, each along its own slope.
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const double sideways = m.force[i] * std::cos(m.slope(i));
+        QVERIFY2(std::fabs(sideways - m.horizontalPull()) < 1e-3,
+                 qPrintable(QString("line %1 pulls %2 sideways, not %3")
+                                .arg(i).arg(sideways, 0, 'f', 4).arg(m.horizontalPull(), 0, 'f', 4)));
     }
 }
 
