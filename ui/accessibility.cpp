@@ -28,6 +28,9 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return button()->caption();
         }
+        if (t == QAccessible::Description) {
+            return button()->description();
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -96,9 +99,45 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+// The status line's notice: what the last change did, in words.
+class TNoticeAccessible : public QAccessibleInterface {
+public:
+    explicit TNoticeAccessible(TStatusLabel* label) : label_(label) {}
+
+    bool isValid() const override { return label_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return label_ ? QAccessible::queryAccessibleInterface(label_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && label_ ? label_->announcement() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return label_ ? QRect(label_->mapToGlobal(QPoint(0, 0)), label_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<TStatusLabel> label_;
+};
+
 class TStatusAccessible : public QAccessibleWidget {
 public:
-    explicit TStatusAccessible(TStatusLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    explicit TStatusAccessible(TStatusLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar),
+          notice_(QAccessible::registerAccessibleInterface(new TNoticeAccessible(label))) {}
+    ~TStatusAccessible() override { QAccessible::deleteAccessibleInterface(notice_); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -106,6 +145,20 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+    // The notice is there from the first thing it had to say.
+    int childCount() const override {
+        return static_cast<TStatusLabel*>(widget())->announcement().isEmpty() ? 0 : 1;
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && childCount() == 1 ? QAccessible::accessibleInterface(notice_) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return childCount() == 1 && child == QAccessible::accessibleInterface(notice_) ? 0 : -1;
+    }
+    QAccessibleInterface* notice() const { return QAccessible::accessibleInterface(notice_); }
+
+private:
+    QAccessible::Id notice_;
 };
 
 // One row of text drawn over the scene, as a child of the scene.
@@ -158,6 +211,13 @@ public:
         for (QAccessible::Id id : rows_) {
             QAccessible::deleteAccessibleInterface(id);
         }
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            return box()->description();
+        }
+        return QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return int(rows_.size()); }

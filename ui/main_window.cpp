@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "cable_words.h"
+#include "focus_ring.h"
 #include "help_page.h"
 #include "labels.h"
 #include "number_format.h"
@@ -13,6 +14,7 @@
 #include "scene.h"
 #include "speed_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QExposeEvent>
@@ -74,8 +76,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QS
 TStaticText* makeValueBox(QWidget* parent, QLabel* caption, const char* name, int left,
                           const QString& text, TStepResult quantity, std::size_t index) {
     const bool length = quantity == TStepResult::length;
-    auto* box = new TStaticText(quantityName(quantity, index),
-                                length ? cable::minLength : cable::minWeight,
+    auto* box = new TStaticText(quantity, index, length ? cable::minLength : cable::minWeight,
                                 length ? cable::maxLength : cable::maxWeight, parent);
     placeLabel(box, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
     caption->setBuddy(box);
@@ -101,6 +102,12 @@ TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
 }
 
 } // namespace
+
+template <typename TWords> void TForm1::tell(TWords words) {
+    if (QAccessible::isActive()) {
+        msglabel->announce(words());
+    }
+}
 
 TForm1::TForm1(QWidget* parent, qreal scale)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -137,6 +144,9 @@ TForm1::TForm1(QWidget* parent, qreal scale)
                        QLatin1String(adjust.caption), adjustFont, windowText);
         adjustButtons_[static_cast<std::size_t>(code - 1)] = button;
         button->setAccessibleName(adjustName(static_cast<std::uint8_t>(code)));
+        // Each adjust button is described by what it changes, as it is now.
+        const TStaticText* box = valueBox(static_cast<std::uint8_t>(code));
+        button->setDescription([box] { return box->spoken(); });
         button->setTag(code++);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
@@ -167,6 +177,10 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(paintBoxRect.topLeft());
     PaintBox1->setAccessibleName(QStringLiteral("the cable"));
+    PaintBox1->setDescription([this] { return describeCable(model_); });
+    connect(PaintBox1, &TPaintBox::descriptionAsked, this, [this] {
+        tell([this] { return describeCable(model_); });
+    });
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QRect(8, 896, 1081, 25), QString());
     msglabel->setFont(cellFont("Arial", 16));
@@ -178,7 +192,9 @@ TForm1::TForm1(QWidget* parent, qreal scale)
 
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    // Held down, F1 opens the page once.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setAutoRepeat(false);
     connect(help, &QShortcut::activated, this, &TForm1::helpBtnClick);
     // The window itself holds the focus until the user tabs to a button, so
     // that no button is focused (and no key acts on one) at start-up.
@@ -322,7 +338,14 @@ void TForm1::hideEvent(QHideEvent* event) {
 // The scene area must be drawn again: the picture covers any readout.
 void TForm1::PaintBox1Paint() {
     showScene();
-    resetDataBtn();
+    if (resetDataBtn()) {
+        tell([] { return readoutGoneWords(); });
+    }
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    noteMousePress(this);
+    QWidget::mousePressEvent(event);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -355,18 +378,26 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::showValues() {
-    line1label->setValue(model_.lineLen[1]);
-    line2label->setValue(model_.lineLen[2]);
-    line3label->setValue(model_.lineLen[3]);
-    load1label->setValue(model_.loadPt[1].weight);
-    load2label->setValue(model_.loadPt[2].weight);
-    // Each adjust button tells what it changes, as it is now.
-    for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
-        const QString now = valueBox(code)->spoken();
-        if (adjustButton(code)->accessibleDescription() != now) {
-            adjustButton(code)->setAccessibleDescription(now);
+    const auto show = [this](TStaticText* box, int value) {
+        if (value == box->value()) {
+            return;
         }
-    }
+        box->setValue(value);
+        // The two buttons of the box are described by its value.
+        if (QAccessible::isActive()) {
+            for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
+                if (valueBox(code) == box) {
+                    QAccessibleEvent described(adjustButton(code), QAccessible::DescriptionChanged);
+                    QAccessible::updateAccessibility(&described);
+                }
+            }
+        }
+    };
+    show(line1label, model_.lineLen[1]);
+    show(line2label, model_.lineLen[2]);
+    show(line3label, model_.lineLen[3]);
+    show(load1label, model_.loadPt[1].weight);
+    show(load2label, model_.loadPt[2].weight);
 }
 
 TStaticText* TForm1::valueBox(std::uint8_t code) const {
@@ -377,35 +408,40 @@ TStaticText* TForm1::valueBox(std::uint8_t code) const {
     return step.index == 1 ? line1label : step.index == 2 ? line2label : line3label;
 }
 
-// A press at a limit changes nothing on screen; a screen reader is told why,
-// through the button's description and the status bar's.
-void TForm1::tellLimit(std::uint8_t code) {
-    const QString why = limitReached(model_, code);
-    adjustButton(code)->setAccessibleDescription(valueBox(code)->spoken() + QStringLiteral("; ") + why);
-    msglabel->setAccessibleDescription(why);
+// What a change did, in the words of the value it changed, followed by the
+// status when that is not "OK" and by the readout's going, when it went.
+QString TForm1::changeWords(const QString& words, bool readoutWent) const {
+    QString said = words;
+    if (msglabel->text() != okText) {
+        said = QStringLiteral("%1. %2").arg(said, msglabel->text());
+    }
+    return readoutWent ? withReadoutGone(said) : said;
 }
 
-void TForm1::resetDataBtn() {
+bool TForm1::resetDataBtn() {
+    const bool shown = dataBtn->Tag() == 1;
     dataBtn->setTag(0);
     dataBtn->setCaption(showDataText);
+    return shown;
 }
 
 // After every search the window starts: a found cable is drawn; otherwise
 // the picture, the scene area and the readout button stay as they were.
-void TForm1::reportOutcome(bool found) {
+bool TForm1::reportOutcome(bool found) {
     if (!found) {
         msglabel->setText(limitsText);
-    } else {
-        PaintBox1->setAccessibleDescription(describeCable(model_));
-        if (!msglabel->accessibleDescription().isEmpty()) {
-            msglabel->setAccessibleDescription(QString());
-        }
-        if (paintScene()) {
-            showScene();
-            msglabel->setText(okText);
-            resetDataBtn();
-        }
+        return false;
     }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent described(PaintBox1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+    if (!paintScene()) {
+        return false;
+    }
+    showScene();
+    msglabel->setText(okText);
+    return resetDataBtn();
 }
 
 // False, with the status saying so, when there was no memory for the
@@ -440,9 +476,8 @@ void TForm1::linePlusBtnMouseUp() {
 void TForm1::startRepeat(std::uint8_t code) {
     btnCode_ = code;
     Timer1->setInterval(ui::repeatFirstInterval);
-    pressStarts_ = true;
+    limitTold_ = false;
     Timer1Timer(); // a single click always makes exactly one step
-    pressStarts_ = false;
     Timer1->start();
 }
 
@@ -468,13 +503,17 @@ void TForm1::repeatTick() {
 }
 
 void TForm1::Timer1Timer() {
-    // At a limit nothing is searched, redrawn or shown.
+    // At a limit nothing is searched, redrawn or shown; a screen reader is
+    // told why, once a press.
     const TStepOutcome outcome = model_.adjust(btnCode_);
     if (outcome.changed != TStepResult::nothing) {
         showValues();
-        reportOutcome(outcome.found);
-    } else if (pressStarts_ && adjustButton(btnCode_)) {
-        tellLimit(btnCode_);
+        const bool readoutWent = reportOutcome(outcome.found);
+        limitTold_ = false;
+        tell([&] { return changeWords(valueBox(btnCode_)->spoken(), readoutWent); });
+    } else if (!limitTold_ && adjustButton(btnCode_)) {
+        limitTold_ = true;
+        tell([this] { return limitReached(model_, btnCode_); });
     }
     // Setting the interval of a running timer restarts its countdown.
     if (Timer1->interval() > ui::repeatFastestInterval) {
@@ -490,13 +529,16 @@ void TForm1::dataBtnClick() {
             dataBtn->setTag(1);
             dataBtn->setCaption(hideDataText);
             msglabel->setText(okText);
+            tell([this] { return readoutWords(model_); });
         } else {
             msglabel->setText(noDataText);
+            tell([] { return noDataText; });
         }
         break;
     case 1:
         showScene();
         resetDataBtn();
+        tell([] { return readoutGoneWords(); });
         break;
     default:
         break;
@@ -504,11 +546,12 @@ void TForm1::dataBtnClick() {
 }
 
 void TForm1::resetBtnClick() {
-    reportOutcome(model_.resetModel());
+    const bool readoutWent = reportOutcome(model_.resetModel());
     showValues();
     if (paintScene()) {
         showScene();
     }
+    tell([&] { return changeWords(startingCableWords(), readoutWent); });
 }
 
 void TForm1::helpBtnClick() {

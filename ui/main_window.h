@@ -73,14 +73,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     friend class TFormTestAccess; // lets the tests reach the window's parts
 
     void FormCreate();
     void showValues();
-    void resetDataBtn();
-    void reportOutcome(bool found);
+    // True when the readout was shown and is now gone.
+    bool resetDataBtn();
+    // True when a found cable was drawn over a readout that was shown.
+    bool reportOutcome(bool found);
     bool paintScene();
     void showScene();
     void showData();
@@ -92,7 +95,10 @@ private:
     void repeatTick();
     TSpeedButton* adjustButton(std::uint8_t code) const;
     TStaticText* valueBox(std::uint8_t code) const;
-    void tellLimit(std::uint8_t code);
+    // Tells a screen reader what just happened, in the words made by
+    // words(), which is called only while one listens.
+    template <typename TWords> void tell(TWords words);
+    QString changeWords(const QString& words, bool readoutWent) const;
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
     void screenChanged();
@@ -106,7 +112,7 @@ private:
     std::unique_ptr<TSceneMap> sceneMap;
     qreal scale_ = 1.0;
     bool framePlaced_ = false; // centred again once the frame was known
-    bool pressStarts_ = false; // the step being made is the first of a press
+    bool limitTold_ = false;   // the press met a limit and the user was told
 
     std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10
     TStaticText* line1label = nullptr;

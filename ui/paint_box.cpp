@@ -4,7 +4,10 @@
 
 #include "paint_box.h"
 
+#include "focus_ring.h"
+
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -16,7 +19,40 @@
 TPaintBox::TPaintBox(QSize sceneSize, QWidget* parent) : QWidget(parent), sceneSize_(sceneSize) {
     setFixedSize(sceneSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
     canvas_.recordDamage();
+}
+
+bool TPaintBox::showsFocusRing() const {
+    return ::showsFocusRing(this);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* event) {
+    noteFocusIn(this, event);
+    QWidget::focusInEvent(event);
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event) {
+    update(focusRingArea(this));
+    QWidget::focusOutEvent(event);
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            emit descriptionAsked();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    noteMousePress(this);
+    QWidget::mousePressEvent(event);
 }
 
 void TPaintBox::setScale(qreal scale) {
@@ -179,5 +215,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         TCanvas screen(this);
         screen.setScale(scale_);
         screen.play(over_);
+    }
+    if (showsFocusRing()) {
+        QPainter p(this);
+        drawFocusRing(p, this);
     }
 }

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // The scene area. It shows the scene picture it was last handed, without a
@@ -20,6 +21,10 @@
 // Its drawing is in the scene's pixels; shown at a scale (on a screen too
 // small for the window) the area is that much smaller, and the picture it is
 // handed is made for that scale, so it still lands pixel for pixel.
+//
+// The area is the last stop of Tab: focused, it is described in words to
+// assistive technology, and Space or Enter asks for the words to be spoken
+// again. While the user moves by keyboard it shows the buttons' focus ring.
 class TPaintBox : public QWidget, public TSceneScreen {
     Q_OBJECT
 
@@ -48,12 +53,23 @@ public:
     };
     std::vector<TDrawnLine> drawnLines() const;
 
+    // The picture in words, made only when assistive technology asks.
+    void setDescription(std::function<QString()> describe) { describe_ = std::move(describe); }
+    QString description() const { return describe_ ? describe_() : QString(); }
+    bool showsFocusRing() const;
+
 signals:
     // What is drawn over the picture changed.
     void drawingChanged();
+    // Space or Enter on the focused area: the user asks what it shows.
+    void descriptionAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRegion toArea(const QRegion& inScene) const;
@@ -64,4 +80,5 @@ private:
     TCanvas canvas_{nullptr};     // notes what is drawn on the scene area
     std::vector<TCanvasOp> over_; // presented, drawn over the picture in this order
     QRegion overArea_;            // where they may have painted
+    std::function<QString()> describe_;
 };

@@ -4,6 +4,8 @@
 
 #include "speed_button.h"
 
+#include "focus_ring.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,11 +14,6 @@
 #include <QStylePainter>
 
 namespace {
-
-// Whether the user moves through the window by keyboard: from a Tab until
-// the next press of a mouse button. The focused button shows its ring only
-// then, so a picture made with the mouse alone never has one.
-bool keyboardNavigation = false;
 
 bool isPressKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -49,19 +46,14 @@ void TSpeedButton::setCaptionColor(const QColor& color) {
 }
 
 bool TSpeedButton::showsFocusRing() const {
-    return keyboardNavigation && hasFocus();
+    return ::showsFocusRing(this);
 }
 
 // A fast second click arrives as a double click, which QWidget passes on
 // here as a press; so every click of a quick series counts.
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (keyboardNavigation) {
-        keyboardNavigation = false;
-        if (QWidget* focused = window()->focusWidget()) {
-            focused->update();
-        }
-    }
+    noteMousePress(this);
     held_ |= event->button();
     update();
     emit mouseDown(event->button());
@@ -114,13 +106,7 @@ void TSpeedButton::press() {
 }
 
 void TSpeedButton::focusInEvent(QFocusEvent* event) {
-    // Coming back with the window keeps whatever the user was doing.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        keyboardNavigation = true;
-    } else if (event->reason() != Qt::ActiveWindowFocusReason) {
-        keyboardNavigation = false;
-    }
-    update();
+    noteFocusIn(this, event);
     QWidget::focusInEvent(event);
 }
 
@@ -196,9 +182,6 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     p.setPen(captionColor_);
     p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption_);
     if (showsFocusRing()) {
-        // Two pixels in the highlight colour just inside the edge.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        drawFocusRing(p, this);
     }
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // A flat push button that reports a press and a release for every mouse
 // button, not only the left one. It keeps the mouse while any button is held,
 // so the release comes back to it even when the pointer has left it. A left
@@ -41,6 +43,10 @@ public:
     void dropPress();
     // Assistive technology's press: down and up at once.
     void press();
+    // The words that describe the button to assistive technology, made only
+    // when it asks for them.
+    void setDescription(std::function<QString()> describe) { describe_ = std::move(describe); }
+    QString description() const { return describe_ ? describe_() : accessibleDescription(); }
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -72,4 +78,5 @@ private:
     Qt::MouseButtons held_ = Qt::NoButton;
     int keyHeld_ = 0; // the key that holds the button down, if any
     bool hovered_ = false;
+    std::function<QString()> describe_;
 };

@@ -5,6 +5,7 @@
 // The real program read through the accessibility bus, as a screen reader
 // reads it: its tree, its names, and actions pressed from outside.
 
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 
@@ -65,6 +66,7 @@ private slots:
     void cleanupTestCase();
     void everyControlIsNamedAndOperable();
     void actionsFromOutsideStepAndAreHeard();
+    void survivesTheBusGoingAwayAndComingBack();
 
 private:
     QProcess program;
@@ -133,6 +135,41 @@ void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
     QCOMPARE(rows[0].depth, withRole(tree, "image")[0].depth + 1);
     QVERIFY(press("hide data"));
     QTRY_COMPARE_WITH_TIMEOUT(withRole(readTree(), "label").size(), 10, 10000);
+}
+
+namespace {
+
+QImage screen() {
+    QProcess shot;
+    shot.start("import", {"-window", "root", "png:-"});
+    shot.waitForFinished(10000);
+    return QImage::fromData(shot.readAllStandardOutput(), "PNG");
+}
+
+// A key on the window, and the screen changes after it.
+bool keyChangesTheScreen(const QString& key) {
+    const QImage before = screen();
+    QProcess::execute("xdotool", {"key", key});
+    return QTest::qWaitFor([&] { return screen() != before; }, 10000);
+}
+
+} // namespace
+
+// The accessibility bus's daemon killed while the program runs: the window
+// goes on answering keys at once; started anew, nothing breaks either.
+void TestAtSpi::survivesTheBusGoingAwayAndComingBack() {
+    QVERIFY(keyChangesTheScreen("Tab"));
+    const QString ours = "accessibility.conf.*unix:path=" + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/";
+    QCOMPARE(QProcess::execute("pkill", {"-f", ours}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute("pgrep", {"-f", ours}) != 0, 10000);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(keyChangesTheScreen("space"));
+    }
+    QCOMPARE(QProcess::execute("dbus-send", {"--session", "--dest=org.a11y.Bus", "--print-reply",
+                                             "/org/a11y/bus", "org.a11y.Bus.GetAddress"}),
+             0);
+    QVERIFY(keyChangesTheScreen("space"));
+    QCOMPARE(program.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestAtSpi)

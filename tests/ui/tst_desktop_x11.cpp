@@ -12,8 +12,10 @@
 #include "x_session.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -41,6 +43,7 @@ private slots:
     void minimiseAndRestoreHideTheReadout();
     void ownRedrawsKeepTheReadout();
     void holdThroughMinimiseStopsTheRepeat();
+    void heldHelpKeyOpensThePageOnce();
 
 private:
     QImage crop(const QRect& inWindow) { return x.screenshot().copy(inWindow.translated(origin)); }
@@ -48,6 +51,7 @@ private:
     void showData();
 
     TXSession x;
+    QTemporaryDir opener; // an xdg-open that notes what it was asked to open
     QProcess program;
     QString window;
     QPoint origin;
@@ -61,7 +65,15 @@ void TestDesktopX11::initTestCase() {
 }
 
 void TestDesktopX11::init() {
-    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000);
+    QFile script(opener.filePath("xdg-open"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile::remove(opener.filePath("opened.txt"));
+    QProcessEnvironment env = x.environment();
+    env.insert("PATH", opener.path() + ':' + env.value("PATH"));
+    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, env);
     QVERIFY2(!window.isEmpty(), "the program showed no window");
     // Placed, framed and drawn: the window stays where it is, and so does its picture.
     QImage last;
@@ -191,6 +203,23 @@ void TestDesktopX11::holdThroughMinimiseStopsTheRepeat() {
         ++looks;
     }
     qInfo("the window stayed still through %d screenshots in %lld ms", looks, watching.elapsed());
+}
+
+// F1 held down, with the X server repeating it, opens the help page once.
+void TestDesktopX11::heldHelpKeyOpensThePageOnce() {
+    x.run({"xset", "r", "on"});
+    x.run({"xdotool", "keydown", "F1", "sleep", "1.5", "keyup", "F1"});
+    // Once a click after the key has been taken, so has every repeat of it.
+    const QImage valueBefore = crop(load1Value);
+    x.click(at(load1PlusCentre));
+    x.moveMouse(at(parking));
+    QTRY_VERIFY_WITH_TIMEOUT(crop(load1Value) != valueBefore, 10000);
+    QFile opened(opener.filePath("opened.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(opened.exists(), 10000);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pages = opened.readAll().trimmed().split('\n');
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].endsWith("help/index.html"), pages[0].constData());
 }
 
 QTEST_GUILESS_MAIN(TestDesktopX11)

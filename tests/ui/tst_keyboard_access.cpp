@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 using A = TFormTestAccess;
@@ -22,6 +23,8 @@ namespace {
 const QStringList buttonOrder{"line1plus", "line1min",  "load1plus", "load1min", "line2plus",
                               "line2min",  "load2plus", "load2min",  "line3plus", "line3min",
                               "dataBtn",   "resetBtn",  "helpBtn"};
+// The buttons from left to right, then the picture below them.
+const QStringList tabOrder = buttonOrder + QStringList{"PaintBox1"};
 
 TSpeedButton* button(TForm1& form, const QString& name) {
     auto* b = form.findChild<TSpeedButton*>(name);
@@ -40,12 +43,12 @@ void showActive(TForm1& form) {
     }
 }
 
-// Tabs from the start of the window to the named button.
+// Tabs from the start of the window to the named button or the picture.
 void tabTo(TForm1& form, const QString& name) {
-    for (int i = 0; i <= buttonOrder.indexOf(name); ++i) {
+    for (int i = 0; i <= tabOrder.indexOf(name); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    if (QApplication::focusWidget() != button(form, name)) {
+    if (QApplication::focusWidget() != form.findChild<QWidget*>(name)) {
         qFatal("Tab did not reach %s", qPrintable(name));
     }
 }
@@ -57,6 +60,15 @@ void keyboardRepeat(QWidget* w, Qt::Key key) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(w, &up);
     QApplication::sendEvent(w, &down);
+}
+
+// A key held down while the keyboard repeats it, then let go.
+void holdKey(QWidget* w, Qt::Key key) {
+    QTest::keyPress(w, key);
+    for (int i = 0; i < 20; ++i) {
+        keyboardRepeat(w, key);
+    }
+    QTest::keyRelease(w, key);
 }
 
 QString focusedName() {
@@ -72,13 +84,34 @@ struct TEventLog {
         QObject* object;
         QAccessible::Event type;
         int child;
+        QString name; // of what the event is about, when it was sent
     };
     static inline QList<TEntry> entries;
-    static void record(QAccessibleEvent* e) { entries.append({e->object(), e->type(), e->child()}); }
+    static void record(QAccessibleEvent* e) {
+        QAccessibleInterface* about = e->accessibleInterface();
+        entries.append({e->object(), e->type(), e->child(), about ? about->text(QAccessible::Name) : QString()});
+    }
     static bool has(QObject* o, QAccessible::Event type) {
         return std::any_of(entries.begin(), entries.end(),
                            [&](const TEntry& e) { return e.object == o && e.type == type; });
     }
+    // What the status line's notice said, in order: a screen reader speaks
+    // a notice as it shows.
+    static QStringList notices() {
+        QStringList said;
+        for (const TEntry& e : entries) {
+            if (e.type == QAccessible::ObjectShow && !e.object) {
+                said.append(e.name);
+            }
+        }
+        return said;
+    }
+    // Listens from now on, with nothing heard yet.
+    static void listen() {
+        entries.clear();
+        QAccessible::installUpdateHandler(&record);
+    }
+    static void stop() { QAccessible::installUpdateHandler(nullptr); }
 };
 
 } // namespace
@@ -98,6 +131,9 @@ private slots:
     void buttonsArePushButtonsWithAPressAction();
     void valueBoxesAndStatusAreRead();
     void sceneIsDescribedInWords();
+    void pictureIsAKeyboardStop();
+    void limitsAreTold_data();
+    void limitsAreTold();
     void changesAreAnnounced();
 };
 
@@ -107,20 +143,20 @@ void TestKeyboardAccess::tabWalksTheButtonsInLayoutOrder() {
     QVERIFY(!qobject_cast<TSpeedButton*>(QApplication::focusWidget())); // none at start
 
     QStringList forward;
-    for (int i = 0; i < buttonOrder.size(); ++i) {
+    for (int i = 0; i < tabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward.append(focusedName());
     }
-    QCOMPARE(forward, buttonOrder);
+    QCOMPARE(forward, tabOrder);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusedName(), QString("line1plus")); // round again
 
     QStringList back;
-    for (int i = 0; i < buttonOrder.size(); ++i) {
+    for (int i = 0; i < tabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         back.prepend(focusedName());
     }
-    QCOMPARE(back, buttonOrder);
+    QCOMPARE(back, tabOrder);
     QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"})); // moving steps nothing
 }
 
@@ -187,8 +223,9 @@ void TestKeyboardAccess::keysClickTheOtherButtons() {
     TForm1 form;
     showActive(form);
 
+    // Held, each acts once.
     tabTo(form, "dataBtn");
-    QTest::keyClick(button(form, "dataBtn"), Qt::Key_Return);
+    holdKey(button(form, "dataBtn"), Qt::Key_Return);
     QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
     QCOMPARE(A::paintBox(form)->drawnLines().size(), 7u);
 
@@ -209,7 +246,7 @@ void TestKeyboardAccess::keysClickTheOtherButtons() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(catcher.urls, QList<QUrl>{helpPageUrl()});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(button(form, "helpBtn"), Qt::Key_Return);
+    holdKey(button(form, "helpBtn"), Qt::Key_Return);
     QCOMPARE(catcher.urls.size(), 2);
     QDesktopServices::unsetUrlHandler("file");
 }
@@ -302,10 +339,12 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
     QCOMPARE(scene->role(), QAccessible::Graphic);
     QCOMPARE(scene->text(QAccessible::Name), QString("the cable"));
     const QString start = scene->text(QAccessible::Description);
-    for (const char* number : {"x 6.5, y 10.1", "x 18.5, y 10.1", "line 1 1.2, line 2 0.6"}) {
-        QVERIFY2(start.contains(number), qPrintable(start));
-    }
-    QVERIFY(!start.contains("below"));
+    QCOMPARE(start, QString("Load 1 hangs at x 6.5, y 10.1 and load 2 at x 18.5, y 10.1, in units "
+                            "from the left support, y downwards. From left to right, line 1 runs "
+                            "down at 57.2 degrees, line 2 is level and line 3 runs up at 57.2 "
+                            "degrees. All three lines pull sideways with 0.6; the tension in line 1 "
+                            "is 1.2, in line 2 0.6 and in line 3 1.2, in force units. Both loads "
+                            "hang equally low."));
     QCOMPARE(scene->childCount(), 0);
 
     // The readout's rows, as drawn.
@@ -325,52 +364,153 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
     QCOMPARE(scene->childCount(), 0);
 
-    // A heavy load at the end of a long line hangs below the picture.
+    // A heavy load at the end of a long line hangs below the picture, the
+    // other one higher, and the lines slope every way.
     TCableModel& m = A::model(form);
     m.lineLen.items = {20, 4, 24};
     m.loadPt[1].weight = 5;
     m.loadPt[2].weight = 1;
     QTest::mouseClick(button(form, "line1plus"), Qt::LeftButton);
-    QVERIFY2(scene->text(QAccessible::Description).contains("Load 1 hangs below the picture."),
-             qPrintable(scene->text(QAccessible::Description)));
+    const QString low = scene->text(QAccessible::Description);
+    for (const char* words : {"line 1 runs down at 73.3 degrees, line 2 runs up at 24.2 degrees and "
+                              "line 3 runs up at 50.3 degrees.",
+                              "Load 1 hangs lower, by 1.6 units.",
+                              "Load 1 hangs below the picture, 0.1 units under its lower edge."}) {
+        QVERIFY2(low.contains(words), qPrintable(low));
+    }
+    QVERIFY2(!low.contains("Load 2 hangs below"), qPrintable(low));
     QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
     QCOMPARE(scene->text(QAccessible::Description), start);
 }
 
+// The last stop of Tab: described when it takes the focus, again on Space
+// or Enter, with the buttons' ring while the user moves by keyboard.
+void TestKeyboardAccess::pictureIsAKeyboardStop() {
+    TForm1 form;
+    showActive(form);
+    TPaintBox* picture = A::paintBox(form);
+    const QImage plain = A::shownScene(form);
+    QVERIFY(accessible(picture)->state().focusable);
+
+    TEventLog::listen();
+    tabTo(form, "PaintBox1");
+    QVERIFY(accessible(picture)->state().focused);
+    QVERIFY(TEventLog::has(picture, QAccessible::Focus));
+    QVERIFY(picture->showsFocusRing());
+    const QImage ringed = A::shownScene(form);
+    const QRgb highlight = picture->palette().color(QPalette::Highlight).rgb();
+    for (const QPoint at : {QPoint(5, 0), QPoint(1, 400), QPoint(600, 820), QPoint(1080, 5)}) {
+        QCOMPARE(ringed.pixel(at), highlight);
+    }
+    // Inside the ring the picture is as it was.
+    QCOMPARE(ringed.copy(2, 2, ringed.width() - 4, ringed.height() - 4),
+             plain.copy(2, 2, plain.width() - 4, plain.height() - 4));
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(picture, key);
+    }
+    const QString words = accessible(picture)->text(QAccessible::Description);
+    QCOMPARE(TEventLog::notices(), (QStringList{words, words}));
+    keyboardRepeat(picture, Qt::Key_Space); // a held key asks once
+    QCOMPARE(TEventLog::notices().size(), 2);
+    TEventLog::stop();
+
+    // A press of the mouse ends moving by keyboard: the picture is as before.
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(700, 30));
+    QVERIFY(!picture->showsFocusRing());
+    QCOMPARE(A::shownScene(form), plain);
+}
+
+void TestKeyboardAccess::limitsAreTold_data() {
+    QTest::addColumn<QList<int>>("cable"); // l1, l2, l3, w1, w2
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("a line at its longest") << QList<int>{24, 12, 12, 1, 1} << "line1plus"
+                                           << "line 1 is at its longest, 24";
+    QTest::newRow("a line at its shortest") << QList<int>{12, 1, 24, 1, 1} << "line2min"
+                                            << "line 2 is at its shortest, 1";
+    QTest::newRow("the lines at their longest together")
+        << QList<int>{20, 18, 12, 1, 1} << "line3plus" << "the three lines add up to 50, the longest the cable can be";
+    QTest::newRow("the lines at their shortest together")
+        << QList<int>{12, 7, 7, 1, 1} << "line3min" << "the three lines add up to 26, the shortest the cable can be";
+    QTest::newRow("a load at its heaviest") << QList<int>{12, 12, 12, 25, 1} << "load1plus"
+                                            << "load 1 is at its heaviest, 25";
+    QTest::newRow("a load at its lightest") << QList<int>{12, 12, 12, 1, 1} << "load2min"
+                                            << "load 2 is at its lightest, 1";
+}
+
+// A press that changes nothing says which limit holds, once, however long
+// it is held; a held press that runs into a limit says so when it gets there.
+void TestKeyboardAccess::limitsAreTold() {
+    QFETCH(QList<int>, cable);
+    QFETCH(QString, button);
+    QFETCH(QString, words);
+    TForm1 form;
+    showActive(form);
+    TCableModel& m = A::model(form);
+    m.lineLen.items = {std::uint8_t(cable[0]), std::uint8_t(cable[1]), std::uint8_t(cable[2])};
+    m.loadPt[1].weight = std::uint8_t(cable[3]);
+    m.loadPt[2].weight = std::uint8_t(cable[4]);
+    m.setLimits();
+
+    TEventLog::listen();
+    tabTo(form, button);
+    QTest::keyPress(::button(form, button), Qt::Key_Space);
+    for (int tick = 0; tick < 5; ++tick) {
+        A::repeatTick(form);
+    }
+    QTest::keyRelease(::button(form, button), Qt::Key_Space);
+    QCOMPARE(TEventLog::notices(), QStringList{words});
+    QCOMPARE(A::status(form), QString("OK")); // the visible status as it was
+    TEventLog::stop();
+}
+
+// Every change is told in words a screen reader speaks, one notice a step.
 void TestKeyboardAccess::changesAreAnnounced() {
     TForm1 form;
     showActive(form);
-    TEventLog::entries.clear();
-    QAccessible::installUpdateHandler(&TEventLog::record);
+    TEventLog::listen();
 
     QTest::mouseClick(button(form, "load1plus"), Qt::LeftButton);
     QObject* load1 = form.findChild<QLabel*>("load1label");
     QVERIFY(TEventLog::has(load1, QAccessible::ValueChanged));
     QVERIFY(!TEventLog::has(form.findChild<QLabel*>("load2label"), QAccessible::ValueChanged));
     QVERIFY(TEventLog::has(A::paintBox(form), QAccessible::DescriptionChanged));
+    QVERIFY(TEventLog::has(button(form, "load1min"), QAccessible::DescriptionChanged));
+    QCOMPARE(accessible(button(form, "load1min"))->text(QAccessible::Description), QString("load 1 weight 2"));
+    QCOMPARE(TEventLog::notices(), QStringList{"load 1 weight 2"});
+    QAccessibleInterface* status = accessible(form.findChild<QLabel*>("msglabel"));
+    QCOMPARE(status->childCount(), 1);
+    QCOMPARE(status->child(0)->role(), QAccessible::Notification);
+    QCOMPARE(status->child(0)->text(QAccessible::Name), QString("load 1 weight 2"));
 
-    // The readout's rows come and go with it.
+    // The readout in words, and its rows in the picture.
     TEventLog::entries.clear();
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
     QVERIFY(TEventLog::has(A::dataBtn(form), QAccessible::NameChanged));
     const auto created = std::count_if(TEventLog::entries.begin(), TEventLog::entries.end(),
                                        [](const auto& e) { return e.type == QAccessible::ObjectCreated; });
     QCOMPARE(created, 7);
+    const QString readout = TEventLog::notices().value(0);
+    QVERIFY2(QRegularExpression("^Data shown: load 1 across \\d+\\.\\d{3}, load 1 down \\d+\\.\\d{3}, "
+                                "load 2 across \\d+\\.\\d{3}, load 2 down \\d+\\.\\d{3}, tension in "
+                                "line 1 \\d+\\.\\d{3}, tension in line 2 \\d+\\.\\d{3}, tension in line 3 "
+                                "\\d+\\.\\d{3}\\.$")
+                 .match(readout)
+                 .hasMatch(),
+             qPrintable(readout));
+    // A step takes the readout away, and says so.
+    QTest::mouseClick(button(form, "load1plus"), Qt::LeftButton);
+    QCOMPARE(TEventLog::notices().mid(1), QStringList{"load 1 weight 3. Data hidden."});
 
-    // A step at a limit changes nothing to see, but says why.
     TEventLog::entries.clear();
-    QTest::mouseClick(button(form, "load2min"), Qt::LeftButton);
-    QCOMPARE(A::values(form)[3], QString("1"));
-    QObject* status = form.findChild<QLabel*>("msglabel");
-    QVERIFY(TEventLog::has(status, QAccessible::DescriptionChanged));
-    QCOMPARE(accessible(status)->text(QAccessible::Description), QString("load 2 is at its lightest, 1"));
-    QVERIFY(accessible(button(form, "load2min"))->text(QAccessible::Description).contains("lightest"));
-    QCOMPARE(A::status(form), QString("OK")); // the visible status as it was
-
-    // The next step that does change something takes the word back.
-    QTest::mouseClick(button(form, "load2plus"), Qt::LeftButton);
-    QCOMPARE(accessible(status)->text(QAccessible::Description), QString());
-    QAccessible::installUpdateHandler(nullptr);
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
+    QCOMPARE(TEventLog::notices().mid(1),
+             (QStringList{"Data hidden.", "Starting cable: all three lines 12 long, both weights 1."}));
+    TEventLog::stop();
 }
 
 QTEST_MAIN(TestKeyboardAccess)

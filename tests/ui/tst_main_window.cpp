@@ -8,6 +8,7 @@
 #include "form_test_access.h"
 #include "screen_fit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QLabel>
@@ -80,6 +81,7 @@ private slots:
     void failedSearchLeavesShownReadout();
     void exposeOfTheSceneHidesReadout();
     void noMemoryForThePicture();
+    void nothingIsSaidWithoutAListener();
     void scaleThatFitsTheScreen_data();
     void scaleThatFitsTheScreen();
     void smallerWindowWorksAndShowsThePictureWhole();
@@ -349,6 +351,17 @@ void TestMainWindow::exposeOfTheSceneHidesReadout() {
 
 // With no memory for the picture the window keeps running, says so, and
 // draws again on the next step that gets memory.
+// With no assistive technology listening, no words are made for it.
+void TestMainWindow::nothingIsSaidWithoutAListener() {
+    QVERIFY(!QAccessible::isActive());
+    TForm1 form;
+    QTest::mouseClick(form.findChild<TSpeedButton*>("load1plus"), Qt::LeftButton);
+    clickData(form);
+    QTest::mouseClick(form.findChild<TSpeedButton*>("load2min"), Qt::LeftButton); // a limit
+    QCOMPARE(form.findChild<TStatusLabel*>("msglabel")->announcement(), QString());
+    QCOMPARE(A::values(form)[1], QString("2"));
+}
+
 void TestMainWindow::noMemoryForThePicture() {
     const auto refuse = [](QSize) { return QImage(); };
     const scene::TPictureSource usual = scene::setPictureSource(refuse);
