@@ -4,52 +4,120 @@
 
 // Zerlinth as an installed desktop program: the install tree, its desktop
 // entry and AppStream file as the validators see them, the installed program
-// finding its own help page, and the Debian package's contents.
+// finding its own help page; and debian/ in step with the rest of the project:
+// its build dependencies with scripts/packages.txt, its copyright file with
+// the REUSE facts, its changelog with the release. The Debian package itself
+// is built and checked by tst_install_deb.
 
+#include "package_tools.h"
 #include "x_session.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace packaging;
+
 namespace {
 
-const QString appId = "org.zerlinth.zerlinth";
+const QString sourceDir = ZERLINTH_SOURCE_DIR;
 
-// Paths below the prefix that an installed Zerlinth must have.
-const QStringList installedFiles{
-    "bin/zerlinth",
-    "share/zerlinth/help/index.html",
-    "share/applications/" + appId + ".desktop",
-    "share/metainfo/" + appId + ".metainfo.xml",
-    "share/icons/hicolor/scalable/apps/" + appId + ".svg",
-    "share/icons/hicolor/48x48/apps/" + appId + ".png",
-    "share/icons/hicolor/256x256/apps/" + appId + ".png",
-    "share/man/man1/zerlinth.1.gz",
-    "share/doc/zerlinth/copyright",
-    "share/doc/zerlinth/changelog.gz",
+// Files the build of the package itself (debian/rules) cannot check: it runs
+// in the unpacked source beside its own build files, which no REUSE header
+// covers; the release build's run checks them in the checkout.
+bool inPackageBuild() { return ZERLINTH_PACKAGE_BUILD; }
+
+QStringList packagesTxt() {
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(readFile(sourceDir + "/scripts/packages.txt")).split('\n')) {
+        const QString name = line.trimmed();
+        if (!name.isEmpty() && !name.startsWith('#')) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+// A pattern of a copyright file's Files field as a regular expression over
+// the whole path: * is any text, slashes included, and ? one character.
+QRegularExpression filesPattern(const QString& glob) {
+    QString pattern;
+    for (int i = 0; i < glob.size(); ++i) {
+        const QChar c = glob[i];
+        if (c == '\\' && i + 1 < glob.size()) {
+            pattern += QRegularExpression::escape(QString(glob[++i]));
+        } else if (c == '*') {
+            pattern += ".*";
+        } else if (c == '?') {
+            pattern += '.';
+        } else {
+            pattern += QRegularExpression::escape(QString(c));
+        }
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+// A licence's name in a Debian copyright file as SPDX names it: "GPL-3.0+" is
+// "GPL-3.0-or-later".
+QString spdxLicence(const QString& debian) {
+    return debian.endsWith('+') ? debian.chopped(1) + "-or-later" : debian;
+}
+
+// Its copyright holders, one a line, without the words that say "copyright".
+QSet<QString> holders(const QString& text) {
+    QSet<QString> lines;
+    for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
+        line.remove(QRegularExpression("^\\s*(SPDX-FileCopyrightText:|Copyright)?\\s*(\\(C\\)|©)?\\s*"));
+        if (!line.trimmed().isEmpty() && line.trimmed() != ".") {
+            lines.insert(line.trimmed());
+        }
+    }
+    return lines;
+}
+
+struct TReuseFile {
+    QSet<QString> licences;
+    QString copyright;
 };
 
-struct TRun {
-    int exitCode = -1;
-    QString output;
-};
-
-TRun runTool(const QString& program, const QStringList& args, const QString& dir = {}) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    if (!dir.isEmpty()) {
-        p.setWorkingDirectory(dir);
+// What REUSE knows of each file of the project: its SPDX document, file by file.
+QMap<QString, TReuseFile> reuseFacts(QString* error) {
+    const TRun spdx = runTool("reuse", {"--root", sourceDir, "spdx"});
+    if (spdx.exitCode != 0) {
+        *error = spdx.output;
+        return {};
     }
-    p.start(program, args);
-    if (!p.waitForFinished(180000)) {
-        return {-1, "did not finish: " + program};
+    QMap<QString, TReuseFile> files;
+    QString file;
+    bool inText = false;
+    for (const QString& line : spdx.output.split('\n')) {
+        if (inText) {
+            files[file].copyright += '\n' + line;
+        } else if (line.startsWith("FileName: ")) {
+            file = line.mid(10);
+            file.remove(QRegularExpression("^\\./"));
+            files[file];
+        } else if (line.startsWith("LicenseInfoInFile: ") && !file.isEmpty()) {
+            files[file].licences.insert(line.mid(19).trimmed());
+        } else if (line.startsWith("FileCopyrightText: ") && !file.isEmpty()) {
+            files[file].copyright = line.mid(19);
+            inText = true;
+        }
+        if (inText && files[file].copyright.contains("</text>")) {
+            inText = false;
+        }
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAll())};
+    for (TReuseFile& facts : files) {
+        facts.copyright.remove(QRegularExpression("^<text>|</text>$"));
+    }
+    return files;
 }
 
 } // namespace
@@ -62,17 +130,14 @@ private slots:
     void installTreeIsComplete();
     void validatorsAcceptDesktopFiles();
     void installedProgramOpensItsHelp();
-    void debianPackageHoldsTheProgram();
-    void debianPackagePassesLintian();
     void repositoryFollowsReuse();
     void helpPageIsValidHtml();
+    void buildDependsAreThePackagesList();
+    void copyrightFileSaysWhatReuseSays();
+    void changelogIsThisRelease();
 
 private:
-    void makePackage();
-
     QTemporaryDir prefix;
-    QTemporaryDir out; // the package and what is unpacked from it
-    QString deb;
 };
 
 void TestInstall::initTestCase() {
@@ -83,8 +148,15 @@ void TestInstall::initTestCase() {
 }
 
 void TestInstall::installTreeIsComplete() {
-    for (const QString& file : installedFiles) {
+    for (const QString& file : programFiles + (inPackageBuild() ? QStringList() : docFiles)) {
         QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file + " is not installed"));
+    }
+    if (!inPackageBuild()) {
+        // The package's own documents, as they are in debian/.
+        QCOMPARE(readFile(prefix.filePath("share/doc/zerlinth/copyright")),
+                 readFile(sourceDir + "/debian/copyright"));
+        const TRun changelog = runTool("gzip", {"-dc", prefix.filePath("share/doc/zerlinth/changelog.gz")});
+        QCOMPARE(changelog.output.toUtf8(), readFile(sourceDir + "/debian/changelog"));
     }
     QVERIFY(QFileInfo(prefix.filePath("bin/zerlinth")).isExecutable());
     QImage icon(prefix.filePath("share/icons/hicolor/48x48/apps/" + appId + ".png"));
@@ -160,72 +232,10 @@ void TestInstall::installedProgramOpensItsHelp() {
     QCOMPARE(program.exitCode(), 0);
 }
 
-// The package, made once for the tests that read it.
-void TestInstall::makePackage() {
-    if (!deb.isEmpty()) {
-        return;
-    }
-    const TRun cpack = runTool("cpack",
-                               {"-G", "DEB", "-B", out.path(), "--config",
-                                QString(ZERLINTH_BUILD_DIR) + "/CPackConfig.cmake"},
-                               ZERLINTH_BUILD_DIR);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-    const QStringList debs = QDir(out.path()).entryList({"zerlinth_*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    deb = out.filePath(debs.first());
-}
-
-void TestInstall::debianPackageHoldsTheProgram() {
-    makePackage();
-    QVERIFY(!deb.isEmpty());
-
-    const TRun contents = runTool("dpkg-deb", {"-c", deb});
-    QCOMPARE(contents.exitCode, 0);
-    for (const QString& file : installedFiles) {
-        QVERIFY2(contents.output.contains("./usr/" + file),
-                 qPrintable(file + " is not in the package"));
-    }
-    const TRun depends = runTool("dpkg-deb", {"-f", deb, "Depends"});
-    for (const char* package : {"libqt6widgets6", "libqt6gui6", "fonts-liberation2", "xdg-utils"}) {
-        QVERIFY2(depends.output.contains(package), qPrintable(depends.output));
-    }
-}
-
-// lintian finds nothing but the placeholder maintainer address, and the
-// manual page reads as a manual page, without a warning from the formatter.
-void TestInstall::debianPackagePassesLintian() {
-    makePackage();
-    QVERIFY(!deb.isEmpty());
-
-    const TRun lintian = runTool("lintian", {"--tag-display-limit", "0", deb});
-    QStringList findings;
-    for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts)) {
-        const bool tag = line.startsWith("E: ") || line.startsWith("W: ");
-        if (tag && !line.contains("bogus-mail-host")) {
-            findings.append(line);
-        }
-    }
-    QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
-    QVERIFY2(lintian.output.contains("bogus-mail-host"), "lintian did not run");
-
-    const TRun extract = runTool("dpkg-deb", {"-x", deb, out.filePath("root")});
-    QCOMPARE(extract.exitCode, 0);
-    const TRun man = runTool("sh", {"-c", "MANWIDTH=80 man --warnings -l " +
-                                              out.filePath("root/usr/share/man/man1/zerlinth.1.gz") + " 2>&1"});
-    QCOMPARE(man.exitCode, 0);
-    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"}) {
-        QVERIFY2(man.output.contains(QString("\n") + section + "\n"), section);
-    }
-    QVERIFY(!man.output.contains("warning"));
-    QVERIFY(man.output.contains("/usr/share/zerlinth/help/index.html"));
-    QFile copyright(out.filePath("root/usr/share/doc/zerlinth/copyright"));
-    QVERIFY(copyright.open(QIODevice::ReadOnly));
-    QVERIFY(copyright.readAll().startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
-    const TRun elf = runTool("readelf", {"-d", out.filePath("root/usr/bin/zerlinth")});
-    QVERIFY(!elf.output.contains("RUNPATH") && !elf.output.contains("RPATH"));
-}
-
 void TestInstall::repositoryFollowsReuse() {
+    if (inPackageBuild()) {
+        QSKIP("the package's build tree is no checkout; the release build checks it");
+    }
     const TRun lint = runTool("reuse", {"--root", ZERLINTH_SOURCE_DIR, "lint"});
     QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
 }
@@ -233,6 +243,144 @@ void TestInstall::repositoryFollowsReuse() {
 void TestInstall::helpPageIsValidHtml() {
     const TRun tidy = runTool("tidy", {"-q", "-e", prefix.filePath("share/zerlinth/help/index.html")});
     QVERIFY2(tidy.exitCode == 0 && tidy.output.trimmed().isEmpty(), qPrintable(tidy.output));
+}
+
+// debian/control's Build-Depends are what scripts/packages.txt installs, so
+// that apt-get build-dep and ./run.sh or ./test.sh bring the same: a package
+// added to one must be added to the other. Two differences are Debian's own:
+// build-essential and the compilers and tools it depends on are in every
+// Debian build and must not be named, and debhelper is named by its
+// compatibility level, debhelper-compat.
+void TestInstall::buildDependsAreThePackagesList() {
+    const QStringList listed = packagesTxt();
+    QVERIFY(!listed.isEmpty());
+    QVERIFY2(QSet<QString>(listed.begin(), listed.end()).size() == listed.size(),
+             "scripts/packages.txt names a package twice");
+
+    const TRun essential = runTool("dpkg-query", {"-W", "-f", "${Depends}", "build-essential"});
+    QVERIFY2(essential.exitCode == 0, qPrintable(essential.output));
+    QSet<QString> implied{"build-essential"};
+    for (const QString& name : relationNames(essential.output)) {
+        implied.insert(name);
+    }
+
+    QSet<QString> wanted;
+    for (const QString& name : listed) {
+        if (!implied.contains(name)) {
+            wanted.insert(name == "debhelper" ? "debhelper-compat" : name);
+        }
+    }
+    const QList<TParagraph> control = readParagraphs(sourceDir + "/debian/control");
+    QVERIFY(!control.isEmpty());
+    QSet<QString> named;
+    QStringList alternatives;
+    for (const char* field : {"Build-Depends", "Build-Depends-Arch", "Build-Depends-Indep"}) {
+        const QString relations = control.first().value(field);
+        for (const QString& name : relationNames(relations)) {
+            named.insert(name);
+        }
+        if (relations.contains('|')) {
+            alternatives.append(field);
+        }
+    }
+    QVERIFY2(alternatives.isEmpty(), "scripts/packages.txt installs one package, not one of a choice: " +
+                                         alternatives.join(", ").toUtf8());
+    QVERIFY2(named.contains("debhelper-compat"), "debian/control does not name debhelper-compat");
+
+    QStringList problems;
+    for (const QString& name : wanted - named) {
+        problems.append(name + " is in scripts/packages.txt but not in debian/control's Build-Depends");
+    }
+    for (const QString& name : named - wanted) {
+        problems.append(implied.contains(name)
+                            ? name + " is in every Debian build: debian/control must not name it"
+                            : name + " is in debian/control's Build-Depends but not in scripts/packages.txt");
+    }
+    problems.sort();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// debian/copyright tells what the REUSE files tell (.reuse/dep5 and the SPDX
+// headers): each file's licence and copyright holders by the paragraph that
+// matches it last, every paragraph the last match of some file, and the same
+// project name and source.
+void TestInstall::copyrightFileSaysWhatReuseSays() {
+    if (inPackageBuild()) {
+        QSKIP("the package's build tree is no checkout; the release build checks it");
+    }
+    QString error;
+    const QMap<QString, TReuseFile> reuse = reuseFacts(&error);
+    QVERIFY2(!reuse.isEmpty(), qPrintable(error));
+
+    const QList<TParagraph> copyright = readParagraphs(sourceDir + "/debian/copyright");
+    const QList<TParagraph> dep5 = readParagraphs(sourceDir + "/.reuse/dep5");
+    QVERIFY(!copyright.isEmpty() && !dep5.isEmpty());
+    QVERIFY(copyright.first().value("Format").startsWith("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    for (const char* field : {"Upstream-Name", "Source"}) {
+        QCOMPARE(copyright.first().value(field), dep5.first().value(field));
+    }
+
+    QList<TParagraph> files;
+    QSet<QString> licences;
+    for (const TParagraph& paragraph : copyright) {
+        if (paragraph.contains("Files")) {
+            files.append(paragraph);
+        } else if (paragraph.contains("License")) {
+            licences.insert(paragraph.value("License").section('\n', 0, 0));
+        }
+    }
+    QStringList problems;
+    QSet<int> used;
+    for (auto file = reuse.begin(); file != reuse.end(); ++file) {
+        int match = -1;
+        for (int i = 0; i < files.size(); ++i) {
+            for (const QString& glob : files[i].value("Files").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+                if (filesPattern(glob).match(file.key()).hasMatch()) {
+                    match = i;
+                }
+            }
+        }
+        if (match < 0) {
+            problems.append(file.key() + ": no paragraph of debian/copyright");
+            continue;
+        }
+        used.insert(match);
+        const QString licence = files[match].value("License").section('\n', 0, 0);
+        if (QSet<QString>{spdxLicence(licence)} != file->licences) {
+            problems.append(QString("%1: %2 in debian/copyright, %3 for REUSE")
+                                .arg(file.key(), licence, QStringList(file->licences.values()).join(", ")));
+        }
+        if (holders(files[match].value("Copyright")) != holders(file->copyright)) {
+            problems.append(QString("%1: copyright \"%2\" in debian/copyright, \"%3\" for REUSE")
+                                .arg(file.key(), files[match].value("Copyright"), file->copyright));
+        }
+        if (!licences.contains(licence)) {
+            problems.append(file.key() + ": debian/copyright has no text of " + licence);
+        }
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        if (!used.contains(i)) {
+            problems.append("debian/copyright: Files: " + files[i].value("Files") + " is the last match of no file");
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// The newest entry of debian/changelog, as dpkg reads it, is this release: the
+// version and date of the top CMakeLists.txt (the build stops at configure
+// time too when they differ), on the right day of the week.
+void TestInstall::changelogIsThisRelease() {
+    const QString changelog = sourceDir + "/debian/changelog";
+    auto field = [&](const QString& name) {
+        return runTool("dpkg-parsechangelog", {"-l", changelog, "-S", name}).output.trimmed();
+    };
+    QCOMPARE(field("Source"), QString("zerlinth"));
+    QCOMPARE(field("Version"), QString(ZERLINTH_VERSION));
+    const QString date = field("Date");
+    const QDateTime released = QDateTime::fromString(date, Qt::RFC2822Date);
+    QVERIFY2(released.isValid(), qPrintable(date));
+    QCOMPARE(released.date().toString(Qt::ISODate), QString(ZERLINTH_RELEASE_DATE));
+    QCOMPARE(date.left(3), QLocale::c().dayName(released.date().dayOfWeek(), QLocale::ShortFormat));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
