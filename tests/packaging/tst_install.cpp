@@ -174,6 +174,16 @@ void TestInstall::validatorsAcceptDesktopFiles() {
                  metainfo.output.trimmed().endsWith("successful."),
              qPrintable(metainfo.output));
 
+    // A software centre reads which input the program takes: mouse and keyboard
+    // each work it whole.
+    QTemporaryDir yaml;
+    const TRun converted = runTool("appstreamcli", {"convert", "--format=yaml", metainfoFile,
+                                                    yaml.filePath("component.yml")});
+    QVERIFY2(converted.exitCode == 0, qPrintable(converted.output));
+    const QString component = QString::fromUtf8(readFile(yaml.filePath("component.yml")));
+    QVERIFY2(component.contains("Supports:\n- control: pointing\n- control: keyboard\n"),
+             qPrintable(component));
+
     // One version everywhere: the project's.
     QFile file(metainfoFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
