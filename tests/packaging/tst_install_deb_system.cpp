@@ -29,6 +29,9 @@ QString packageStatus() {
     return query.exitCode == 0 ? query.output.trimmed() : QString();
 }
 
+// apt waits a while for a lock that another apt or dpkg holds.
+const QString lockWait = "-oDPkg::Lock::Timeout=120";
+
 QProcessEnvironment aptEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DEBIAN_FRONTEND", "noninteractive");
@@ -59,16 +62,21 @@ void TestInstallDebSystem::initTestCase() {
         QSKIP(qPrintable("a Zerlinth package is on this system already (" + status +
                          "), and the test leaves it alone"));
     }
+    // CTest runs this only after tst_install_deb passed; with no package it
+    // passed by skipping (a source that is no git checkout).
     const QDir out(ZERLINTH_PACKAGE_DIR);
     const QStringList debs = out.entryList({"zerlinth_" ZERLINTH_VERSION "_*.deb"}, QDir::Files);
-    QVERIFY2(debs.size() == 1, "no package from tst_install_deb in " ZERLINTH_PACKAGE_DIR);
+    if (debs.isEmpty()) {
+        QSKIP("tst_install_deb made no package in " ZERLINTH_PACKAGE_DIR);
+    }
+    QCOMPARE(debs.size(), 1);
     deb = out.absoluteFilePath(debs.first());
 }
 
 void TestInstallDebSystem::installsStartsAndPurges() {
     // As the README says: apt-get brings what it depends on, not what it recommends.
     installedHere = true;
-    const TRun install = runTool("apt-get", {"install", "-y", "--no-install-recommends", deb}, {},
+    const TRun install = runTool("apt-get", {"install", "-y", "--no-install-recommends", lockWait, deb}, {},
                                  10 * 60 * 1000, aptEnvironment());
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QCOMPARE(packageStatus(), QString("install ok installed"));
@@ -93,7 +101,7 @@ void TestInstallDebSystem::installsStartsAndPurges() {
         QCOMPARE(program.exitCode(), 0);
     }
 
-    const TRun purge = runTool("apt-get", {"purge", "-y", "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
+    const TRun purge = runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
     QVERIFY2(purge.exitCode == 0, qPrintable(purge.output));
     installedHere = false;
     const QString status = packageStatus();
@@ -116,7 +124,7 @@ void TestInstallDebSystem::installsStartsAndPurges() {
 // A failed run purges what it installed, so that the system is as it was.
 void TestInstallDebSystem::cleanupTestCase() {
     if (installedHere) {
-        runTool("apt-get", {"purge", "-y", "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
+        runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
     }
 }
 
