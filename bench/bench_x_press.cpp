@@ -30,13 +30,13 @@
 // a change of activation repaints, in its window and in the other.
 //
 // --trace records, with the RECORD extension, the requests each side sends
-// for a press; --sweep presses bare windows whose press hands over 1, 4, 10
-// or 40 rectangles (of the whole picture, or of a band of it) beside
+// for a press; --sweep presses a bare window whose presses hand over 1, 4,
+// 10 or 40 rectangles (of the whole picture, or of a band of it) beside
 // Zerlinth, for the X server's time per press against the rectangles.
 //
-// A plain main() rather than Google Benchmark: what is measured is two (or
-// nine) programs pressed in turn on one server, each press timed from the
-// outside, plus whole process start-ups; the library's loop times one
+// A plain main() rather than Google Benchmark: what is measured is two
+// programs pressed in turn on one server, each press timed from the outside,
+// plus whole process start-ups; the library's loop times one
 // operation in its own process and reports means, and has nothing for
 // pairing the two sides press by press.
 //
@@ -63,6 +63,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,16 @@ constexpr auto launchTimeout = std::chrono::seconds(30);
 // Longest wait for the first damage of a press, or for quiet before one.
 constexpr auto pressTimeout = std::chrono::seconds(3);
 
+// What the counted presses of one kind gave.
+struct TFigures {
+    std::vector<double> pressMs;
+    std::vector<double> sceneRects; // damage rectangles that meet the scene area
+    std::vector<double> allRects;   // all damage rectangles of the window
+    std::vector<double> serverCpuMs;
+    std::vector<double> ownCpuMs;
+    int missed = 0; // presses whose damage never came
+};
+
 // One program on one screen of the server, and what its presses gave.
 struct TSubject {
     std::string name;
@@ -165,16 +176,12 @@ struct TSubject {
 
     pid_t pid = 0;
     Window window = 0;
+    QPoint origin;                 // the window's top left on its screen
     QRect scene;                   // the scene area in the window's device pixels
     std::array<QPoint, 2> pressAt; // on the screen, in turn
     int presses = 0;
 
-    std::vector<double> pressMs;
-    std::vector<double> sceneRects; // damage rectangles that meet the scene area
-    std::vector<double> allRects;   // all damage rectangles of the window
-    std::vector<double> serverCpuMs;
-    std::vector<double> ownCpuMs;
-    int missed = 0; // presses whose damage never came
+    TFigures figures;
     // Damage rectangles outside the presses: what moving the pointer and the
     // focus to this window and away from it repainted.
     long betweenRects = 0;
@@ -628,6 +635,7 @@ public:
         Window child = 0;
         XTranslateCoordinates(x_.dpy, s.window, RootWindow(x_.dpy, s.screen), 0, 0, &x, &y, &child);
         const QPoint origin(x, y);
+        s.origin = origin;
         if (s.zerlinth) {
             // Adjust codes 3 and 4: load1plus and load1min.
             s.pressAt = {origin + ui::adjustButtonRect(3).center() * ratio_,
@@ -665,8 +673,8 @@ public:
     }
 
     // One press of the subject, from the pointer's move there to the quiet
-    // after the press's last damage. With `counted`, its figures are kept.
-    void press(TSubject& s, bool counted, TRequestTrace* trace = nullptr) {
+    // after the press's last damage; its figures go to `into`, if given.
+    void press(TSubject& s, TFigures* into, TRequestTrace* trace = nullptr) {
         const QPoint at = s.pressAt[std::size_t(s.presses % 2)];
         // A warp to the screen's root, as XTest's move stays on the screen
         // the pointer is on; the focus goes along (see the top).
@@ -708,18 +716,18 @@ public:
         }
         const double server1 = cpuMs(serverPid()), own1 = cpuMs(s.pid);
         ++s.presses;
-        if (!counted) {
+        if (!into) {
             return;
         }
         if (!lastScene) {
-            ++s.missed;
+            ++into->missed;
             return;
         }
-        s.pressMs.push_back(msBetween(sent, *lastScene));
-        s.sceneRects.push_back(sceneRects);
-        s.allRects.push_back(allRects);
-        s.serverCpuMs.push_back(server1 - server0);
-        s.ownCpuMs.push_back(own1 - own0);
+        into->pressMs.push_back(msBetween(sent, *lastScene));
+        into->sceneRects.push_back(sceneRects);
+        into->allRects.push_back(allRects);
+        into->serverCpuMs.push_back(server1 - server0);
+        into->ownCpuMs.push_back(own1 - own0);
     }
 
 private:
@@ -775,7 +783,7 @@ TSubject zerlinthSubject(const TOptions& o, int screen) {
 }
 
 TSubject floorSubject(const TOptions& o, int screen, const std::string& name,
-                      std::vector<std::string> args = {}) {
+                      const std::vector<std::string>& args = {}) {
     TSubject s;
     s.name = name;
     s.argv = {o.floor};
@@ -937,13 +945,13 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
         session.place(*s);
     }
     for (int i = 0; i < warmUpPresses; ++i) {
-        session.press(ours, false);
-        session.press(bare, false);
+        session.press(ours, nullptr);
+        session.press(bare, nullptr);
     }
     ours.betweenRects = bare.betweenRects = 0;
     for (int i = 0; i < o.presses; ++i) {
         for (TSubject* s : {&ours, &bare}) {
-            session.press(*s, true);
+            session.press(*s, &s->figures);
             if (s->presses == memoryAfterPresses) {
                 s->pssAnon = pssAnonKb(s->pid);
             }
@@ -956,25 +964,25 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
     }
 
     const TStats so = statsOf(startOurs), sb = statsOf(startBare);
-    const TStats po = statsOf(ours.pressMs), pb = statsOf(bare.pressMs);
+    const TFigures &fo = ours.figures, &fb = bare.figures;
+    const TStats po = statsOf(fo.pressMs), pb = statsOf(fb.pressMs);
     std::printf("  start-up to the first whole picture, ms (%d runs each)\n", o.startups);
     printStats("zerlinth", so, "ms");
     printStats("floor", sb, "ms");
     std::printf("    ratio %.2f\n", so.median / sb.median);
     std::printf(
         "  press to its last damage of the scene area, ms (%zu and %zu presses, quiet gap %d ms)\n",
-        ours.pressMs.size(), bare.pressMs.size(), o.gapMs);
+        fo.pressMs.size(), fb.pressMs.size(), o.gapMs);
     printStats("zerlinth", po, "ms");
     printStats("floor", pb, "ms");
     std::printf("    ratio %.2f\n", po.median / pb.median);
-    if (ours.missed || bare.missed) {
-        std::printf("    presses with no damage: zerlinth %d, floor %d\n", ours.missed,
-                    bare.missed);
+    if (fo.missed || fb.missed) {
+        std::printf("    presses with no damage: zerlinth %d, floor %d\n", fo.missed, fb.missed);
     }
     std::printf(
         "  damage rectangles (events) a press gives: meeting the scene area / all of the window\n");
     for (const TSubject* s : {&ours, &bare}) {
-        const TStats sc = statsOf(s->sceneRects), al = statsOf(s->allRects);
+        const TStats sc = statsOf(s->figures.sceneRects), al = statsOf(s->figures.allRects);
         std::printf("    %-10s median %5.0f / %-5.0f  min %4.0f / %-4.0f  max %4.0f / %-4.0f\n",
                     s->name.c_str(), sc.median, al.median, sc.min, al.min, sc.max, al.max);
     }
@@ -984,8 +992,8 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
                 double(bare.betweenRects) / o.presses);
     std::printf("  processor time a press costs, ms (mean): the X server / the program\n");
     for (const TSubject* s : {&ours, &bare}) {
-        std::printf("    %-10s %7.3f / %7.3f\n", s->name.c_str(), statsOf(s->serverCpuMs).mean,
-                    statsOf(s->ownCpuMs).mean);
+        std::printf("    %-10s %7.3f / %7.3f\n", s->name.c_str(),
+                    statsOf(s->figures.serverCpuMs).mean, statsOf(s->figures.ownCpuMs).mean);
     }
     std::printf("  anonymous memory (Pss_Anon) after start-up and %d presses\n",
                 memoryAfterPresses);
@@ -1000,7 +1008,7 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
             std::vector<std::vector<TRequestTrace::TRequest>> oursLog, bareLog;
             for (int i = 0; i < o.tracePresses; ++i) {
                 for (TSubject* s : {&ours, &bare}) {
-                    session.press(*s, false, &trace);
+                    session.press(*s, nullptr, &trace);
                     (s == &ours ? oursLog : bareLog).push_back(trace.log());
                 }
             }
@@ -1018,59 +1026,71 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
     return true;
 }
 
-// Bare windows whose press hands over 1, 4, 10 or 40 rectangles, of the
-// whole picture or of a band of a tenth of it, pressed in turn with
-// Zerlinth, each on a screen of its own.
+// A bare window whose presses hand over the whole picture or a band of a
+// tenth of it, each as 1, 4, 10 or 40 rectangles, pressed by turns with
+// Zerlinth. One process for all the regions, so that they share its memory
+// and its screen and differ in the region alone. The regions come in a new
+// order each round, so that what a press leaves behind for the next falls
+// on all alike (in a fixed order, the press after the whole picture in one
+// rectangle cost the server half a millisecond more).
 bool sweepAt(const TOptions& o, int ratio) {
-    std::vector<TSubject> subjects;
-    subjects.push_back(zerlinthSubject(o, 0));
-    for (const bool band : {false, true}) {
+    std::vector<std::string> areas, names;
+    for (const char* shape : {"picture", "band"}) {
         for (const int pieces : {1, 4, 10, 40}) {
-            std::vector<std::string> args = {"--pieces", std::to_string(pieces)};
-            if (band) {
-                args.push_back("--band");
-            }
-            subjects.push_back(floorSubject(
-                o, int(subjects.size()),
-                std::string(band ? "band" : "picture") + " in " + std::to_string(pieces), args));
+            areas.push_back(std::string(shape) + ":" + std::to_string(pieces));
+            names.push_back(std::string(shape) + " in " + std::to_string(pieces));
         }
     }
+    TSubject ours = zerlinthSubject(o, 0);
+    TSubject bare = floorSubject(o, 1, "floor", areas);
     TSession session(o, ratio);
     std::string error;
-    if (!session.start(int(subjects.size()), error)) {
+    if (!session.start(2, error)) {
         std::fprintf(stderr, "sweep, ratio %d: %s\n", ratio, error.c_str());
         return false;
     }
-    for (TSubject& s : subjects) {
-        if (!session.launch(s)) {
+    for (TSubject* s : {&ours, &bare}) {
+        if (!session.launch(*s)) {
             return false;
         }
     }
-    for (TSubject& s : subjects) {
-        session.place(s);
+    for (TSubject* s : {&ours, &bare}) {
+        session.place(*s);
     }
-    for (int i = 0; i < warmUpPresses / 2; ++i) {
-        for (TSubject& s : subjects) {
-            session.press(s, false);
+    std::vector<TFigures> byArea(areas.size());
+    std::vector<std::size_t> order(areas.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::mt19937 shuffler(20261223);
+    for (int round = -2; round < o.sweepPresses; ++round) {
+        session.press(ours, round < 0 ? nullptr : &ours.figures);
+        std::shuffle(order.begin(), order.end(), shuffler);
+        for (const std::size_t area : order) {
+            // The column of the picture that picks this area.
+            const QRect scene = bare.scene;
+            const int x =
+                scene.left() + int((double(area) + 0.5) * scene.width() / double(areas.size()));
+            bare.pressAt.fill(bare.origin + QPoint(x, scene.center().y()));
+            session.press(bare, round < 0 ? nullptr : &byArea[area]);
         }
     }
-    for (int i = 0; i < o.sweepPresses; ++i) {
-        for (TSubject& s : subjects) {
-            session.press(s, true);
-        }
-    }
-    std::printf(
-        "\nsweep at ratio %d: a press by the rectangles it hands over (%d presses each, in turn)\n",
-        ratio, o.sweepPresses);
+    std::printf("\nsweep at ratio %d: a press by the rectangles it hands over (%d presses each, in "
+                "turn)\n",
+                ratio, o.sweepPresses);
     std::printf("  %-16s %11s %12s %12s %12s %12s\n", "window", "rectangles", "press ms",
                 "server ms", "server ms", "program ms");
     std::printf("  %-16s %11s %12s %12s %12s %12s\n", "", "(median)", "(median)", "(median)",
                 "(mean)", "(mean)");
-    for (const TSubject& s : subjects) {
-        std::printf("  %-16s %11.0f %12.3f %12.3f %12.3f %12.3f\n", s.name.c_str(),
-                    statsOf(s.sceneRects).median, statsOf(s.pressMs).median,
-                    statsOf(s.serverCpuMs).median, statsOf(s.serverCpuMs).mean,
-                    statsOf(s.ownCpuMs).mean);
+    const auto row = [](const std::string& name, const TFigures& f) {
+        std::printf("  %-16s %11.0f %12.3f %12.3f %12.3f %12.3f\n", name.c_str(),
+                    statsOf(f.sceneRects).median, statsOf(f.pressMs).median,
+                    statsOf(f.serverCpuMs).median, statsOf(f.serverCpuMs).mean,
+                    statsOf(f.ownCpuMs).mean);
+    };
+    row("zerlinth", ours.figures);
+    for (std::size_t i = 0; i < byArea.size(); ++i) {
+        row(names[i], byArea[i]);
     }
     return true;
 }

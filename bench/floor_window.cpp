@@ -6,17 +6,17 @@
 // X server beside Zerlinth: a mouse press in it refills its picture and
 // repaints all of it.
 //
-//   floor_window                    a press hands over the whole picture
-//   floor_window --pieces N         ... as N strips, a row apart
-//   floor_window --pieces N --band  a band of a tenth of the picture's rows,
-//                                   as N pieces side by side, a pixel apart
+//   floor_window [AREA...]
 //
-// The pieces are a pixel apart so that the region stays N rectangles: Qt
-// joins rectangles that touch.
+// With areas, a press hands over one of them instead of the whole picture,
+// picked by where across the picture it lands (the picture cut into as many
+// columns): picture:N is the picture as N strips a row apart, band:N a band
+// of a tenth of the picture's rows as N pieces side by side, a pixel apart.
+// The pieces are apart so that the region stays N rectangles: Qt joins
+// rectangles that touch.
 
 #include "floor_window.h"
 #include "main_window.h"
-#include "scene.h"
 
 #include <QApplication>
 #include <QRect>
@@ -25,26 +25,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
-QRegion pressArea(int pieces, bool band) {
+std::optional<QRegion> pressArea(const char* spec) {
     const QRect picture = ui::paintBoxRect;
+    const bool band = std::strncmp(spec, "band:", 5) == 0;
+    if (!band && std::strncmp(spec, "picture:", 8) != 0) {
+        return std::nullopt;
+    }
+    const int pieces = std::atoi(std::strchr(spec, ':') + 1);
+    if (pieces < 1 || pieces > 200) {
+        return std::nullopt;
+    }
     QRegion area;
-    if (band) {
-        const int top = picture.top() + picture.height() * 9 / 20;
-        const int height = picture.height() / 10;
-        for (int i = 0; i < pieces; ++i) {
+    for (int i = 0; i < pieces; ++i) {
+        const int gap = i + 1 < pieces ? 1 : 0;
+        if (band) {
             const int left = picture.left() + picture.width() * i / pieces;
-            const int end =
-                picture.left() + picture.width() * (i + 1) / pieces - (i + 1 < pieces ? 1 : 0);
-            area += QRect(left, top, end - left, height);
-        }
-    } else {
-        for (int i = 0; i < pieces; ++i) {
+            const int end = picture.left() + picture.width() * (i + 1) / pieces - gap;
+            area += QRect(left, picture.top() + picture.height() * 9 / 20, end - left,
+                          picture.height() / 10);
+        } else {
             const int top = picture.top() + picture.height() * i / pieces;
-            const int end =
-                picture.top() + picture.height() * (i + 1) / pieces - (i + 1 < pieces ? 1 : 0);
+            const int end = picture.top() + picture.height() * (i + 1) / pieces - gap;
             area += QRect(picture.left(), top, picture.width(), end - top);
         }
     }
@@ -55,23 +61,18 @@ QRegion pressArea(int pieces, bool band) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int pieces = 0;
-    bool band = false;
+    std::vector<QRegion> areas;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--pieces") == 0 && i + 1 < argc) {
-            pieces = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--band") == 0) {
-            band = true;
-        } else {
-            std::fprintf(stderr, "usage: floor_window [--pieces N [--band]]\n");
+        const std::optional<QRegion> area = pressArea(argv[i]);
+        if (!area) {
+            std::fprintf(stderr, "usage: floor_window [picture:N | band:N]...\n");
             return 2;
         }
+        areas.push_back(*area);
     }
     TFloorWindow window;
     window.setWindowTitle(QStringLiteral("floor"));
-    if (pieces > 0) {
-        window.setPressArea(pressArea(pieces, band));
-    }
+    window.setPressAreas(areas);
     window.show();
     return app.exec();
 }

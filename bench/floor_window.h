@@ -20,6 +20,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 class TFloorWindow : public QWidget {
 public:
     TFloorWindow() {
@@ -32,20 +36,31 @@ public:
         picture_.setDevicePixelRatio(devicePixelRatioF());
         picture_.fill(Qt::white);
     }
-    // What a press does here: a new picture, all of it shown.
-    void press() {
+    // What a press does here: a new picture, shown through one of the press
+    // areas (all of it, unless other areas were set).
+    void press(std::size_t area = 0) {
         shade_ = shade_ == 255 ? 254 : 255;
         picture_.fill(QColor(shade_, shade_, shade_));
-        update(pressArea_);
+        update(pressAreas_[area % pressAreas_.size()]);
     }
     // What a press hands to the screen, in the window's pixels: the whole
-    // picture unless set otherwise, for trying other shapes of region.
-    void setPressArea(const QRegion& area) { pressArea_ = area; }
+    // picture unless set otherwise, for trying other shapes of region. With
+    // several areas a mouse press picks one by where it lands: the picture
+    // is cut into as many columns, left to right.
+    void setPressAreas(const std::vector<QRegion>& areas) {
+        if (!areas.empty()) {
+            pressAreas_ = areas;
+        }
+    }
 
 protected:
     // A quick second press arrives as a double click, which QWidget passes
     // on here as a press too.
-    void mousePressEvent(QMouseEvent*) override { press(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        const qreal across =
+            (event->position().x() - ui::paintBoxRect.left()) / ui::paintBoxRect.width();
+        press(std::size_t(std::clamp(across, 0.0, 0.999) * qreal(pressAreas_.size())));
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawImage(ui::paintBoxRect.topLeft(), picture_);
@@ -53,6 +68,6 @@ protected:
 
 private:
     QImage picture_;
-    QRegion pressArea_{ui::paintBoxRect};
+    std::vector<QRegion> pressAreas_{QRegion(ui::paintBoxRect)};
     int shade_ = 255;
 };
