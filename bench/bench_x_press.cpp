@@ -411,6 +411,7 @@ constexpr std::array<const char*, 8> shmRequests = {"QueryVersion", "Attach",   
                                                     "AttachFd",     "CreateSegment"};
 constexpr std::uint8_t putImageOpcode = 72;
 constexpr std::uint8_t setClipRectanglesOpcode = 59;
+constexpr std::uint8_t changePropertyOpcode = 18;
 constexpr std::uint8_t shmPutImageMinor = 3;
 
 // The requests of the pressed programs, as the server takes them (RECORD),
@@ -424,6 +425,7 @@ public:
         long pixels = 0;         // of an image put
         int rectangles = 0;      // of a clip
         bool completion = false; // a shared-memory put that asks to be told when done
+        Atom property = 0;       // of a property changed
     };
 
     bool start(TXLink& x, const std::string& display, const std::vector<Window>& clients) {
@@ -515,6 +517,12 @@ private:
             r.name = coreRequests[major] ? coreRequests[major] : "core " + std::to_string(major);
             if (major == putImageOpcode) {
                 r.pixels = long(card16(12 + shift)) * card16(14 + shift);
+            } else if (major == changePropertyOpcode) {
+                std::uint32_t atom = 0;
+                if (bytes >= 12 + shift) {
+                    std::memcpy(&atom, d + 8 + shift, 4);
+                }
+                r.property = atom;
             } else if (major == setClipRectanglesOpcode) {
                 r.rectangles = int((bytes - 12) / 8);
             }
@@ -877,6 +885,24 @@ void printTrace(const TSubject& s,
     }
 }
 
+// Names the property of each change of a property, "ChangeProperty NAME".
+void nameProperties(Display* dpy, std::vector<std::vector<TRequestTrace::TRequest>>& presses) {
+    std::map<Atom, std::string> names;
+    for (auto& log : presses) {
+        for (auto& r : log) {
+            if (r.property == 0) {
+                continue;
+            }
+            if (!names.count(r.property)) {
+                char* name = XGetAtomName(dpy, r.property);
+                names[r.property] = name ? name : std::to_string(r.property);
+                XFree(name);
+            }
+            r.name += " " + names[r.property];
+        }
+    }
+}
+
 // The requests of each traced press that the subject sent. A client's
 // resources are numbered from its base up, so its base is the nearest one
 // at or below its window among all the bases that sent anything.
@@ -1014,8 +1040,20 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
             }
             std::printf(
                 "  requests on the X path (RECORD), from the press to the quiet after it\n");
+            for (auto* logs : {&oursLog, &bareLog}) {
+                nameProperties(session.x().dpy, *logs);
+            }
             printTrace(ours, requestsOf(ours, oursLog));
             printTrace(bare, requestsOf(bare, bareLog));
+            // What Qt's round trip costs at least: one from here, the server idle.
+            std::vector<double> roundTrips;
+            for (int i = 0; i < 200; ++i) {
+                const TClock::time_point t0 = TClock::now();
+                XSync(session.x().dpy, False);
+                roundTrips.push_back(msBetween(t0, TClock::now()));
+            }
+            std::printf("  a round trip to the idle server from this program: median %.3f ms\n",
+                        statsOf(roundTrips).median);
         }
     }
 
