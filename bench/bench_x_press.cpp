@@ -147,12 +147,13 @@ struct TOptions {
     bool trace = false;
     bool sweep = false;
     int sweepPresses = 100;
-    int tracePresses = 20;
 };
 
-// The presses counted before the anonymous memory is read.
+// Presses of each side, the first few that are not timed included, before
+// its anonymous memory is read.
 constexpr int memoryAfterPresses = 80;
 constexpr int warmUpPresses = 10;
+constexpr int tracePresses = 20;
 constexpr auto launchTimeout = std::chrono::seconds(30);
 // Longest wait for the first damage of a press, or for quiet before one.
 constexpr auto pressTimeout = std::chrono::seconds(3);
@@ -1032,7 +1033,7 @@ bool compareAt(const TOptions& o, int ratio, TRatioResult& result) {
             std::printf("  trace: the server does not record requests (RECORD)\n");
         } else {
             std::vector<std::vector<TRequestTrace::TRequest>> oursLog, bareLog;
-            for (int i = 0; i < o.tracePresses; ++i) {
+            for (int i = 0; i < tracePresses; ++i) {
                 for (TSubject* s : {&ours, &bare}) {
                     session.press(*s, nullptr, &trace);
                     (s == &ours ? oursLog : bareLog).push_back(trace.log());
