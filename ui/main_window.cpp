@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -192,10 +193,7 @@ TForm1::TForm1(QWidget* parent, qreal scale)
 
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
-    // Held down, F1 opens the page once.
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    help->setAutoRepeat(false);
-    connect(help, &QShortcut::activated, this, &TForm1::helpBtnClick);
+
     // The window itself holds the focus until the user tabs to a button, so
     // that no button is focused (and no key acts on one) at start-up.
     setFocusPolicy(Qt::ClickFocus);
@@ -341,6 +339,26 @@ void TForm1::PaintBox1Paint() {
     if (resetDataBtn()) {
         tell([] { return readoutGoneWords(); });
     }
+}
+
+// F1, wherever the focus is in the window, opens the help page: once,
+// however long it is held.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        event->accept();
+        if (!helpKey_.pressRepeats(event)) {
+            helpBtnClick();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        helpKey_.releaseRepeats(event);
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {

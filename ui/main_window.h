@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cable_model.h"
+#include "key_repeat.h"
 #include "scene.h"
 
 #include <QRect>
@@ -73,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -113,6 +116,7 @@ private:
     qreal scale_ = 1.0;
     bool framePlaced_ = false; // centred again once the frame was known
     bool limitTold_ = false;   // the press met a limit and the user was told
+    TKeyRepeat helpKey_;
 
     std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10
     TStaticText* line1label = nullptr;

@@ -42,12 +42,17 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
-        if (!event->isAutoRepeat()) {
+        if (!keyRepeat_.pressRepeats(event)) {
             emit descriptionAsked();
         }
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
+    keyRepeat_.releaseRepeats(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

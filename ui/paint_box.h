@@ -5,6 +5,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "key_repeat.h"
 #include "scene.h"
 
 #include <QImage>
@@ -69,6 +70,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -81,4 +83,5 @@ private:
     std::vector<TCanvasOp> over_; // presented, drawn over the picture in this order
     QRegion overArea_;            // where they may have painted
     std::function<QString()> describe_;
+    TKeyRepeat keyRepeat_;
 };

@@ -76,7 +76,7 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // The keyboard's repeat of a held key, or a second key: the press is on.
-    if (event->isAutoRepeat() || keyHeld_ != 0) {
+    if (keyRepeat_.pressRepeats(event) || keyHeld_ != 0) {
         return;
     }
     keyHeld_ = event->key();
@@ -90,7 +90,7 @@ void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (event->isAutoRepeat()) {
+    if (keyRepeat_.releaseRepeats(event)) {
         return;
     }
     keyHeld_ = 0;

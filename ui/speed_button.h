@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "key_repeat.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -77,6 +79,7 @@ private:
     QColor captionColor_;
     Qt::MouseButtons held_ = Qt::NoButton;
     int keyHeld_ = 0; // the key that holds the button down, if any
+    TKeyRepeat keyRepeat_;
     bool hovered_ = false;
     std::function<QString()> describe_;
 };

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -127,6 +128,7 @@ private slots:
     void pressKeysStepLikeAMousePress();
     void focusLeavingStopsAKeyHeldRepeat();
     void keysClickTheOtherButtons();
+    void repeatTakenForNewPressesActsOnce();
     void focusRingOnlyWhileMovingByKeyboard();
     void buttonsArePushButtonsWithAPressAction();
     void valueBoxesAndStatusAreRead();
@@ -249,6 +251,46 @@ void TestKeyboardAccess::keysClickTheOtherButtons() {
     holdKey(button(form, "helpBtn"), Qt::Key_Return);
     QCOMPARE(catcher.urls.size(), 2);
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// On a busy machine Qt can take the X server's repeat of a held key (a
+// release and a press at one time) for a new release and press. Still it
+// acts once: for F1 at its first press, for a button at its real release.
+void TestKeyboardAccess::repeatTakenForNewPressesActsOnce() {
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    TForm1 form;
+    showActive(form);
+    const auto key = [&](QEvent::Type type, Qt::Key k, quint32 code, ulong time) {
+        QKeyEvent event(type, k, Qt::NoModifier, code, 0, 0);
+        event.setTimestamp(time);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    const quint32 f1 = 67; // keycodes of the X server's keymap
+    key(QEvent::KeyPress, Qt::Key_F1, f1, 1000);
+    for (ulong at = 1600; at < 2600; at += 40) {
+        key(QEvent::KeyRelease, Qt::Key_F1, f1, at);
+        key(QEvent::KeyPress, Qt::Key_F1, f1, at);
+    }
+    key(QEvent::KeyRelease, Qt::Key_F1, f1, 2700);
+    QCOMPARE(catcher.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler("file");
+
+    // Space held on show data: while the X server has it down, a release
+    // that Qt does not mark is the repeat's.
+    QProcess::execute("xset", {"r", "off"});
+    const quint32 space = 65;
+    tabTo(form, "dataBtn");
+    QProcess::execute("xdotool", {"keydown", "space"});
+    QTRY_VERIFY(button(form, "dataBtn")->isDown());
+    key(QEvent::KeyRelease, Qt::Key_Space, space, 5000);
+    key(QEvent::KeyPress, Qt::Key_Space, space, 5000);
+    QVERIFY(button(form, "dataBtn")->isDown());
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QProcess::execute("xdotool", {"keyup", "space"});
+    QTRY_VERIFY(!button(form, "dataBtn")->isDown());
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    QProcess::execute("xset", {"r", "on"});
 }
 
 void TestKeyboardAccess::focusRingOnlyWhileMovingByKeyboard() {
