@@ -96,9 +96,8 @@ void TestOrca::initTestCase() {
     settings.close();
     QVERIFY(QFile::copy(ZERLINTH_ORCA_CUSTOMIZATIONS, prefs.filePath("orca-customizations.py")));
 
-    // A held key is one press: the X server's own repeat of it is left out,
-    // since on a busy machine Qt can take its events for new presses.
-    QProcess::execute("xset", {"r", "off"});
+    // A held key repeats, as on a desktop.
+    QProcess::execute("xset", {"r", "on"});
     // The program's window first: Orca, once it runs, names the window it
     // finds active, and only then listens to keys.
     program.setProcessChannelMode(QProcess::ForwardedChannels);
