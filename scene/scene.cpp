@@ -7,13 +7,7 @@
 #include "cable_model.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <numeric>
-
-#include <QList>
 #include <utility>
 
 namespace {
@@ -58,34 +52,11 @@ scene::TPictureSource scene::setPictureSource(TPictureSource source) {
     return std::exchange(pictureSource, source);
 }
 
-TSceneMap::TSceneMap(QSize size, qreal ratio) : canvas(&image), size_(size), ratio_(ratio) {
-    canvas.setScale(drawingScale());
-}
-
-qreal TSceneMap::drawingScale() const {
-    return ratio_ < 1.0 ? ratio_ : 1.0;
-}
-
-QRect TSceneMap::deviceArea(const QRect& area) const {
-    if (ratio_ == 1.0) {
-        return area;
-    }
-    const int left = static_cast<int>(std::floor(area.left() * ratio_));
-    const int top = static_cast<int>(std::floor(area.top() * ratio_));
-    const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio_));
-    const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * ratio_));
-    return QRect(left, top, right - left, bottom - top);
-}
-
-QImage TSceneMap::makePicture() const {
-    const QRect device = deviceArea(QRect(QPoint(0, 0), size_));
-    QImage picture = pictureSource(device.size());
-    // Painting takes a picture's pixel ratio from 1 up; below, the canvas
-    // scales its drawing instead (see drawingScale()).
-    if (!picture.isNull() && ratio_ >= 1.0) {
-        picture.setDevicePixelRatio(ratio_);
-    }
-    return picture;
+// Painting takes a picture's pixel ratio from 1 up; below, the canvas
+// draws smaller instead.
+TSceneMap::TSceneMap(QSize size, qreal ratio)
+    : size_(size), ratio_(ratio), canvas_(&image), measure_(nullptr) {
+    canvas_.setScale(ratio < 1.0 ? ratio : 1.0);
 }
 
 void drawGrid(TCanvas& c, int W, int H) {
@@ -116,7 +87,7 @@ void drawGrid(TCanvas& c, int W, int H) {
     c.Font().Style = TFontStyle::fsNormal;
     c.Font().Height = labelFontHeight;
     c.Font().Color = black;
-    c.Font().Name = QStringLiteral("arial");
+    c.Font().Name = canvas::typeface;
     c.Brush().Style = TBrushStyle::bsClear;
     for (int n = 0; n <= spanUnits; ++n) {
         c.TextOut(leftSupportX + n * pixelsPerUnit + labelGap, supportY - labelRise,
@@ -158,7 +129,6 @@ void drawSupports(TCanvas& c, int W) {
 void drawCable(TCanvas& c, const TCableModel& model) {
     c.Pen().Width = scene::cableWidth;
     c.Pen().Color = black;
-    c.Pen().Style = TPenStyle::psSolid;
     c.MoveTo(scene::leftSupportX, scene::supportY);
     for (std::size_t i = 1; i <= 2; ++i) {
         const QPoint p = scenePixel(model.loadPt[i].x, model.loadPt[i].y);
@@ -171,7 +141,7 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
     using namespace scene;
     c.Pen().Width = cableWidth;
     c.Pen().Color = black;
-    c.Font().Name = QStringLiteral("arial");
+    c.Font().Name = canvas::typeface;
     c.Font().Height = weightFontHeight;
     c.Font().Style = TFontStyle::fsBold; // the colour stays black from the grid
     for (std::size_t i = 1; i <= 2; ++i) {
@@ -194,379 +164,166 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
-using TOddPixels = std::vector<std::pair<int, QRgb>>; // column, colour
+// A run of columns [left, right).
+struct TRun {
+    int left, right;
+};
+using TRuns = std::vector<TRun>;
 
-// Copies the given areas, in device pixels, of one picture into another of
-// the same size; the source is 32-bit, or 8-bit with a colour table and
-// beside it the pixels the table has no place for, row by row (row y's
-// are odd[oddRows[y]] up to odd[oddRows[y + 1]]).
-void copyAreas(QImage& image, const QImage& from, const std::vector<QRect>& areas,
-               const TOddPixels& odd = {}, const std::vector<std::uint32_t>& oddRows = {}) {
-    const QRect bounds = image.rect();
-    uchar* dst = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const uchar* src = from.constBits();
-    const qsizetype fromStride = from.bytesPerLine();
-    const bool indexed = from.format() == QImage::Format_Indexed8;
-    std::array<QRgb, 256> table{};
-    if (indexed) {
-        const QList<QRgb> colours = from.colorTable();
-        std::copy(colours.begin(), colours.end(), table.begin());
+// Two lists of runs, each sorted and apart, as one: runs that overlap or
+// touch become one.
+void addTo(TRuns& runs, const TRuns& more, TRuns& spare) {
+    spare.clear();
+    std::merge(runs.begin(), runs.end(), more.begin(), more.end(), std::back_inserter(spare),
+               [](const TRun& x, const TRun& y) { return x.left < y.left; });
+    runs.clear();
+    for (const TRun& run : spare) {
+        if (!runs.empty() && run.left <= runs.back().right) {
+            runs.back().right = std::max(runs.back().right, run.right);
+        } else {
+            runs.push_back(run);
+        }
     }
-    for (const QRect& area : areas) {
-        const QRect r = area.intersected(bounds);
+}
+
+// Sorted runs of one band of rows, those that overlap or lie so close that
+// the gap between them would copy fewer pixels than one more rectangle
+// costs joined into one; handed to out, with what they cost.
+template <typename TOut> long bandOf(const TRuns& runs, int rows, long cost, TOut out) {
+    long total = 0;
+    for (std::size_t i = 0; i < runs.size();) {
+        TRun run = runs[i];
+        for (++i; i < runs.size() && long(runs[i].left - run.right) * rows < cost; ++i) {
+            run.right = std::max(run.right, runs[i].right);
+        }
+        total += long(run.right - run.left) * rows + cost;
+        out(run);
+    }
+    return total;
+}
+
+// The places a drawing may paint, as a region of a few rectangles that covers
+// them: the picture cut into bands of rows, each band the runs of columns the
+// places reach within its rows. Of all such cuts (in steps of a few rows),
+// the one that costs least: the pixels it covers and, for each rectangle,
+// scene::rectangleCost device pixels more.
+QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal ratio) {
+    constexpr int step = 16;     // rows
+    constexpr int tallest = 16;  // steps in one band
+    const long cost = long(scene::rectangleCost / (ratio * ratio)); // in logical pixels
+    const int steps = (bounds.height() + step - 1) / step;
+    std::vector<TRuns> reach(static_cast<std::size_t>(steps));
+    for (const QRect& place : places) {
+        const QRect r = place.intersected(bounds);
         if (r.isEmpty()) {
             continue;
         }
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* out = reinterpret_cast<QRgb*>(dst + y * stride) + r.left();
-            if (indexed) {
-                const uchar* in = src + y * fromStride + r.left();
-                const int width = r.width();
-                int x = 0;
-                // The backdrop is mostly long runs of one colour (paper,
-                // grid lines): eight at a time where all eight are alike.
-                for (; x + 8 <= width; x += 8) {
-                    std::uint64_t eight;
-                    std::memcpy(&eight, in + x, sizeof eight);
-                    if (eight == in[x] * 0x0101010101010101ull) {
-                        std::fill_n(out + x, 8, table[in[x]]);
-                    } else {
-                        for (int k = x; k < x + 8; ++k) {
-                            out[k] = table[in[k]];
-                        }
-                    }
-                }
-                for (; x < width; ++x) {
-                    out[x] = table[in[x]];
-                }
-                if (!oddRows.empty()) {
-                    for (std::uint32_t i = oddRows[y]; i < oddRows[y + 1]; ++i) {
-                        if (odd[i].first >= r.left() && odd[i].first <= r.right()) {
-                            out[odd[i].first - r.left()] = odd[i].second;
-                        }
-                    }
-                }
-            } else {
-                std::memcpy(out, reinterpret_cast<const QRgb*>(src + y * fromStride) + r.left(),
-                            static_cast<std::size_t>(r.width()) * 4);
-            }
+        for (int f = (r.top() - bounds.top()) / step; f <= (r.bottom() - bounds.top()) / step; ++f) {
+            reach[std::size_t(f)].push_back({r.left(), r.right() + 1});
         }
     }
-}
-
-// A backdrop as it is kept: see copyAreas().
-struct TPacked {
-    QImage image;
-    TOddPixels odd;
-    std::vector<std::uint32_t> oddRows;
-};
-
-// The runs of one colour in a row of 32-bit pixels, each handed to run(x,
-// end, colour).
-template <typename TRun> void forEachRun(const QRgb* in, int width, TRun run) {
-    for (int x = 0; x < width;) {
-        const QRgb c = in[x];
-        int end = x + 1;
-        // Four at a time through the long runs of paper and lines.
-        const std::uint64_t two = std::uint64_t(c) << 32 | c;
-        for (std::uint64_t a, b; end + 4 <= width; end += 4) {
-            std::memcpy(&a, in + end, 8);
-            std::memcpy(&b, in + end + 2, 8);
-            if ((a ^ two) | (b ^ two)) {
-                break;
-            }
-        }
-        while (end < width && in[end] == c) {
-            ++end;
-        }
-        run(x, end, c);
-        x = end;
+    TRuns spare;
+    for (TRuns& runs : reach) {
+        std::sort(runs.begin(), runs.end(), [](const TRun& x, const TRun& y) { return x.left < y.left; });
+        const TRuns sorted = std::exchange(runs, {});
+        addTo(runs, sorted, spare);
     }
-}
-
-// The backdrop in about a quarter of the memory, exactly as it is: an 8-bit
-// picture with a colour table. When there are more than 256 colours (the
-// smoothed axis numbers at a pixel ratio of 2 bring a few more), the 255
-// commonest have places in the table and the pixels of the rest are kept
-// beside it, as long as they are few; otherwise the backdrop stays as it is.
-TPacked compact(const QImage& backdrop) {
-    QImage indexed(backdrop.size(), QImage::Format_Indexed8);
-    if (indexed.isNull()) {
-        return {backdrop, {}, {}};
-    }
-    const int width = backdrop.width(), height = backdrop.height();
-    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(backdrop.constScanLine(y)); };
-    // Between the grid's rows of lines and numbers, a row is the row above
-    // it once more.
-    const auto sameAsAbove = [&](int y) {
-        return y > 0 && std::memcmp(row(y), row(y - 1), std::size_t(width) * 4) == 0;
+    const auto rowsOf = [&](int first, int end) {
+        return std::min(end * step, bounds.height()) - first * step;
     };
-
-    // The colours met so far, each with a number of its own, found through
-    // a small open table by a hash of the colour.
-    constexpr std::size_t maxColours = 4096;
-    std::vector<std::uint32_t> hashed(2 * maxColours, 0); // number + 1, or 0: free
-    std::vector<QRgb> colourOf;
-    const auto numberOf = [&](QRgb c) -> int {
-        std::size_t h = ((c * 2654435761u) >> 19) & (hashed.size() - 1);
-        for (;; h = (h + 1) & (hashed.size() - 1)) {
-            if (hashed[h] == 0) {
-                if (colourOf.size() == maxColours) {
-                    return -1;
-                }
-                colourOf.push_back(c);
-                hashed[h] = std::uint32_t(colourOf.size());
-                return int(colourOf.size()) - 1;
-            }
-            if (colourOf[hashed[h] - 1] == c) {
-                return int(hashed[h]) - 1;
-            }
-        }
-    };
-
-    // The runs of every row unlike the one above it, as colour numbers and
-    // lengths; then how many pixels of each colour there are.
-    struct TRun {
-        int colour, pixels;
-    };
-    std::vector<TRun> runs;
-    std::vector<std::uint32_t> rowRuns; // row y's: runs[rowRuns[y]] on, or -1: as above
-    rowRuns.reserve(std::size_t(height));
-    bool tooMany = false;
-    for (int y = 0; y < height && !tooMany; ++y) {
-        if (sameAsAbove(y)) {
-            rowRuns.push_back(std::uint32_t(-1));
-            continue;
-        }
-        rowRuns.push_back(std::uint32_t(runs.size()));
-        forEachRun(row(y), width, [&](int x, int end, QRgb c) {
-            const int n = numberOf(c);
-            tooMany = tooMany || n < 0;
-            runs.push_back({n, end - x});
-        });
-    }
-    if (tooMany) {
-        return {backdrop, {}, {}};
-    }
-    std::vector<qint64> counts(colourOf.size(), 0);
-    {
-        std::uint32_t first = 0, last = 0; // the runs of the row last unlike the one above
-        for (int y = 0; y < height; ++y) {
-            if (rowRuns[std::size_t(y)] != std::uint32_t(-1)) {
-                first = rowRuns[std::size_t(y)];
-                std::size_t next = std::size_t(y) + 1;
-                while (next < rowRuns.size() && rowRuns[next] == std::uint32_t(-1)) {
-                    ++next;
-                }
-                last = next < rowRuns.size() ? rowRuns[next] : std::uint32_t(runs.size());
-            }
-            for (std::uint32_t i = first; i < last; ++i) {
-                counts[std::size_t(runs[i].colour)] += runs[i].pixels;
+    // least[j]: the cheapest cut of the first j steps; from[j]: where its last band begins.
+    std::vector<long> least(std::size_t(steps) + 1, 0);
+    std::vector<int> from(std::size_t(steps) + 1, 0);
+    for (int j = 1; j <= steps; ++j) {
+        least[std::size_t(j)] = -1;
+        TRuns band;
+        for (int i = j - 1; i >= std::max(0, j - tallest); --i) {
+            addTo(band, reach[std::size_t(i)], spare);
+            const long c = least[std::size_t(i)] + bandOf(band, rowsOf(i, j), cost, [](const TRun&) {});
+            if (least[std::size_t(j)] < 0 || c < least[std::size_t(j)]) {
+                least[std::size_t(j)] = c;
+                from[std::size_t(j)] = i;
             }
         }
     }
-    std::vector<int> byCount(colourOf.size());
-    std::iota(byCount.begin(), byCount.end(), 0);
-    const bool fits = byCount.size() <= 256;
-    const std::size_t places = fits ? byCount.size() : 255; // 255: the odd ones
-    std::partial_sort(byCount.begin(), byCount.begin() + qsizetype(places), byCount.end(),
-                      [&](int a, int b) { return counts[std::size_t(a)] > counts[std::size_t(b)]; });
-    qint64 oddCount = 0;
-    for (std::size_t i = places; i < byCount.size(); ++i) {
-        oddCount += counts[std::size_t(byCount[i])];
-    }
-    if (oddCount > qint64(width) * height / 256) {
-        return {backdrop, {}, {}};
-    }
-    QList<QRgb> colours;
-    std::vector<int> place(colourOf.size(), 255); // by colour number
-    for (std::size_t i = 0; i < places; ++i) {
-        colours.append(colourOf[std::size_t(byCount[i])]);
-        place[std::size_t(byCount[i])] = int(i);
-    }
-    if (!fits) {
-        colours.append(0); // never shown: its pixels are the odd ones
-    }
-
-    TPacked packed{std::move(indexed), {}, {}};
-    packed.odd.reserve(std::size_t(oddCount));
-    if (!fits) {
-        packed.oddRows.reserve(std::size_t(height) + 1);
-    }
-    for (int y = 0; y < height; ++y) {
-        if (!fits) {
-            packed.oddRows.push_back(std::uint32_t(packed.odd.size()));
+    std::vector<QRect> rects;
+    for (int j = steps; j > 0; j = from[std::size_t(j)]) {
+        const int i = from[std::size_t(j)];
+        TRuns band;
+        for (int f = i; f < j; ++f) {
+            addTo(band, reach[std::size_t(f)], spare);
         }
-        uchar* out = packed.image.scanLine(y);
-        const std::uint32_t first = rowRuns[std::size_t(y)];
-        if (first == std::uint32_t(-1)) {
-            std::memcpy(out, packed.image.constScanLine(y - 1), std::size_t(width));
-            if (!fits) {
-                const std::uint32_t from = packed.oddRows[std::size_t(y) - 1], to = packed.oddRows[std::size_t(y)];
-                for (std::uint32_t i = from; i < to; ++i) {
-                    packed.odd.push_back(packed.odd[i]);
-                }
-            }
-            continue;
-        }
-        for (std::uint32_t i = first, x = 0; x < std::uint32_t(width); ++i) {
-            const TRun run = runs[i];
-            const int index = place[std::size_t(run.colour)];
-            std::memset(out + x, index, std::size_t(run.pixels));
-            if (index == 255 && !fits) {
-                for (int k = 0; k < run.pixels; ++k) {
-                    packed.odd.push_back({int(x) + k, colourOf[std::size_t(run.colour)]});
-                }
-            }
-            x += std::uint32_t(run.pixels);
-        }
+        const int top = bounds.top() + i * step, rows = rowsOf(i, j);
+        const std::size_t first = rects.size();
+        bandOf(band, rows, cost, [&](const TRun& run) { rects.push_back(QRect(run.left, top, run.right - run.left, rows)); });
+        std::reverse(rects.begin() + qsizetype(first), rects.end());
     }
-    if (!fits) {
-        packed.oddRows.push_back(std::uint32_t(packed.odd.size()));
-    }
-    packed.image.setColorTable(colours);
-    packed.image.setDevicePixelRatio(backdrop.devicePixelRatio());
-    return packed;
-}
-
-// The region in a few coarse rectangles that cover it: per band of rows,
-// the parts that lie close together side by side are merged. Copying a
-// picture through a region of many small rectangles costs more than
-// copying the few more pixels of some large ones. The runs of one band
-// share its rows, so the region is made whole in one go rather than
-// rectangle by rectangle.
-QRegion coarsen(const std::vector<QRect>& areas, const QRect& bounds, int grow = 0) {
-    constexpr int band = 32; // rows
-    constexpr int gap = 32;  // pixels apart that stay apart
-    struct TPart {
-        int band, left, top, right, bottom;
-    };
-    std::vector<TPart> parts;
-    parts.reserve(areas.size() + areas.size() / 2);
-    for (const QRect& area : areas) {
-        const int left = std::max(area.left() - grow, bounds.left());
-        const int right = std::min(area.right() + grow, bounds.right());
-        const int top = std::max(area.top() - grow, bounds.top());
-        const int bottom = std::min(area.bottom() + grow, bounds.bottom());
-        if (left > right || top > bottom) {
-            continue;
-        }
-        for (int b = top / band; b * band <= bottom; ++b) {
-            const int partTop = std::max(top, b * band), partBottom = std::min(bottom, b * band + band - 1);
-            // A line's areas come one after the other down the line: most
-            // join the part before them.
-            if (!parts.empty()) {
-                TPart& last = parts.back();
-                if (last.band == b && left <= last.right + gap && right >= last.left - gap) {
-                    last.left = std::min(last.left, left);
-                    last.right = std::max(last.right, right);
-                    last.top = std::min(last.top, partTop);
-                    last.bottom = std::max(last.bottom, partBottom);
-                    continue;
-                }
-            }
-            parts.push_back({b, left, partTop, right, partBottom});
-        }
-    }
-    std::sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) {
-        return a.band != b.band ? a.band < b.band : a.left < b.left;
-    });
-    std::vector<QRect> runs;
-    runs.reserve(64);
-    for (std::size_t i = 0; i < parts.size();) {
-        const std::size_t first = runs.size();
-        const TPart& start = parts[i];
-        int top = start.top, bottom = start.bottom;
-        int left = start.left, right = start.right;
-        for (++i; i < parts.size() && parts[i].band == start.band; ++i) {
-            const TPart& part = parts[i];
-            if (part.left > right + gap) {
-                runs.push_back(QRect(QPoint(left, 0), QPoint(right, 0)));
-                left = part.left;
-            }
-            right = std::max(right, part.right);
-            top = std::min(top, part.top);
-            bottom = std::max(bottom, part.bottom);
-        }
-        runs.push_back(QRect(QPoint(left, 0), QPoint(right, 0)));
-        for (std::size_t k = first; k < runs.size(); ++k) {
-            runs[k].setTop(top);
-            runs[k].setBottom(bottom);
-        }
-        // A band just under one with the same runs joins it, as a region
-        // keeps itself.
-        const std::size_t count = runs.size() - first;
-        if (first >= count && runs[first - count].bottom() + 1 == top &&
-            runs[first - 1].top() == runs[first - count].top() &&
-            std::equal(runs.begin() + first, runs.end(), runs.begin() + (first - count),
-                       [](const QRect& a, const QRect& b) { return a.left() == b.left() && a.right() == b.right(); }) &&
-            (first == count || runs[first - count - 1].top() != runs[first - count].top())) {
-            for (std::size_t k = first - count; k < first; ++k) {
-                runs[k].setBottom(bottom);
-            }
-            runs.resize(first);
-        }
-    }
-    QRegion coarse;
-    coarse.setRects(runs.data(), static_cast<int>(runs.size()));
-    return coarse;
+    std::reverse(rects.begin(), rects.end()); // top to bottom, left to right
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 } // namespace
 
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
-    TCanvas& c = sceneMap.canvas;
-    QImage& image = sceneMap.image;
-    c.release();
-    if (!sceneMap.backdrop_) {
-        // The first drawing: the backdrop on the picture, kept packed before
-        // the cable goes on. Nothing is changed until both could be had.
-        QImage picture = image.isNull() ? sceneMap.makePicture() : image;
+    const QRect bounds(QPoint(0, 0), sceneMap.size_);
+    // Where the cable and loads will be: drawn once without a device.
+    TCanvas& measure = sceneMap.measure_;
+    measure.restore(TCanvasSettings());
+    measure.recordDamage();
+    drawCable(measure, model);
+    drawLoads(measure, model);
+    std::vector<QRect> now = measure.takeDamage();
+
+    QRegion changed;
+    if (sceneMap.image.isNull()) {
+        QImage picture = pictureSource(canvas::devicePixels(bounds, sceneMap.ratio_).size());
         if (picture.isNull()) {
             return false;
         }
-        TCanvas b(&picture);
-        b.setScale(sceneMap.drawingScale());
-        b.restore(c.settings());
-        drawGrid(b, sceneMap.size_.width(), sceneMap.size_.height());
-        drawSupports(b, sceneMap.size_.width());
-        b.release();
-        TPacked packed = compact(picture);
-        if (packed.image.constBits() == picture.constBits()) {
-            // Not packed: a 32-bit copy of its own.
-            packed.image = sceneMap.makePicture();
-            if (packed.image.isNull()) {
-                return false;
-            }
-            copyAreas(packed.image, picture, {picture.rect()});
+        if (sceneMap.ratio_ >= 1.0) {
+            picture.setDevicePixelRatio(sceneMap.ratio_);
         }
-        image = picture;
-        sceneMap.backdrop_ = TSceneMap::TBackdrop{std::move(packed.image), std::move(packed.odd),
-                                                  std::move(packed.oddRows), b.settings()};
-        sceneMap.unshown_ = {QRect(QPoint(0, 0), sceneMap.size_)};
+        sceneMap.image = std::move(picture);
+        changed = bounds;
     } else {
-        std::vector<QRect> device;
-        device.reserve(sceneMap.damage_.size());
-        for (const QRect& area : sceneMap.damage_) {
-            device.push_back(sceneMap.deviceArea(area));
+        // What is drawn again takes in, round the cable and loads, the device
+        // pixels their smoothing may reach and one more: the canvas draws a
+        // smoothed line exactly as afresh only where it lies so far within
+        // the clip. The supports' rings, smoothed too, where the cable meets
+        // them, are drawn again whole.
+        const int margin = int(std::ceil(1.5 / sceneMap.ratio_));
+        std::vector<QRect> places;
+        places.reserve(sceneMap.drawn_.size() + now.size() + 2);
+        for (const int x : {scene::leftSupportX, scene::rightSupportX}) {
+            places.push_back(QRect(x - scene::ringRadius, scene::supportY - scene::ringRadius,
+                                   2 * scene::ringRadius + 1, 2 * scene::ringRadius + 1));
         }
-        copyAreas(image, sceneMap.backdrop_->image, device, sceneMap.backdrop_->odd, sceneMap.backdrop_->oddRows);
-        sceneMap.unshown_.insert(sceneMap.unshown_.end(), sceneMap.damage_.begin(),
-                                 sceneMap.damage_.end());
+        places.insert(places.end(), sceneMap.drawn_.begin(), sceneMap.drawn_.end());
+        places.insert(places.end(), now.begin(), now.end());
+        for (QRect& place : places) {
+            place.adjust(-margin, -margin, margin, margin);
+        }
+        changed = coarsen(places, bounds, sceneMap.ratio_);
     }
-    c.restore(sceneMap.backdrop_->settings);
-    c.recordDamage();
+
+    TCanvas& c = sceneMap.canvas_;
+    c.restore(TCanvasSettings());
+    if (changed != QRegion(bounds)) {
+        c.setClip(changed);
+    }
+    drawGrid(c, sceneMap.size_.width(), sceneMap.size_.height());
+    drawSupports(c, sceneMap.size_.width());
     drawCable(c, model);
     drawLoads(c, model);
-    sceneMap.damage_ = c.takeDamage();
-    sceneMap.unshown_.insert(sceneMap.unshown_.end(), sceneMap.damage_.begin(),
-                             sceneMap.damage_.end());
-    if (sceneMap.unshown_.size() > 4096) { // many drawings and no show: keep it small
-        const QRegion coarse = coarsen(sceneMap.unshown_, QRect(QPoint(0, 0), sceneMap.size_));
-        sceneMap.unshown_.assign(coarse.begin(), coarse.end());
-    }
+    const bool painted = c.painted();
     c.release();
+    if (!painted) {
+        return false;
+    }
+    sceneMap.drawn_ = std::move(now);
+    sceneMap.unshown_ += changed;
     return true;
 }
 
@@ -575,10 +332,17 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
         return;
     }
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
-    // Where a logical edge falls inside a device pixel, the screen's rounding
-    // of the region to device pixels must not leave out a touched one: each
-    // area is handed over a pixel larger.
-    const int grow = sceneMap.ratio_ != std::floor(sceneMap.ratio_) ? 1 : 0;
-    screen.showPicture(sceneMap.image, coarsen(sceneMap.unshown_, bounds, grow));
-    sceneMap.unshown_.clear();
+    QRegion handed = sceneMap.unshown_;
+    // Where a logical edge falls inside a device pixel, the screen may round
+    // the region to device pixels another way than the picture's edges are:
+    // each part is handed over a pixel larger.
+    if (sceneMap.ratio_ != std::floor(sceneMap.ratio_)) {
+        QRegion grown;
+        for (const QRect& r : handed) {
+            grown += r.adjusted(-1, -1, 1, 1).intersected(bounds);
+        }
+        handed = grown;
+    }
+    screen.showPicture(sceneMap.image, handed);
+    sceneMap.unshown_ = QRegion();
 }

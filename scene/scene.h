@@ -11,9 +11,6 @@
 #include <QRegion>
 #include <QSize>
 
-#include <cstdint>
-#include <optional>
-#include <utility>
 #include <vector>
 
 struct TCableModel;
@@ -61,13 +58,19 @@ constexpr int weightFontHeight = 20;
 } // namespace scene
 
 namespace scene {
-// Every full picture of the scene (the picture and its backdrop) is made by
-// the current picture source, which gives a null image when memory is short.
-// The default makes a 32-bit picture of the size asked for.
+// The picture of the scene is made by the current picture source, which
+// gives a null image when memory is short. The default makes a 32-bit
+// picture of the size asked for.
 using TPictureSource = QImage (*)(QSize size);
 QImage defaultPictureSource(QSize size);
 // Sets the source and returns the one it replaces.
 TPictureSource setPictureSource(TPictureSource source);
+
+// What one more rectangle drawn again and handed to the screen costs, as
+// many device pixels as would be drawn, copied and shown in that time. Timed
+// on an X server as a press to the screen (bench_x_press): of 1,500, 3,000
+// and 12,000 the press was quickest at 3,000.
+constexpr int rectangleCost = 3000;
 } // namespace scene
 
 // Pixel of model point (x, y): (40 + 40·x, 20 + 40·y), halves rounded to even.
@@ -84,10 +87,10 @@ protected:
     ~TSceneScreen() = default;
 };
 
-// The off-screen picture of the scene, 32 bits per pixel, with its canvas.
-// The picture is made on the first paintScene; until then it is null. Its
-// size is in logical pixels; the picture has ratio device pixels to each, for
-// a screen of that pixel ratio, and is drawn at that resolution.
+// The off-screen picture of the scene, 32 bits per pixel. It is made on the
+// first paintScene; until then it is null. Its size is in logical pixels;
+// the picture has ratio device pixels to each, for a screen of that pixel
+// ratio, and is drawn at that resolution.
 class TSceneMap {
 public:
     explicit TSceneMap(QSize size = QSize(scene::width, scene::height), qreal ratio = 1.0);
@@ -98,40 +101,24 @@ public:
     qreal ratio() const { return ratio_; }
 
     QImage image;
-    TCanvas canvas;
 
 private:
     friend bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
     friend void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
-    // The grid and the supports do not depend on the cable: they are painted
-    // once and kept, with the canvas settings they leave behind. A redraw
-    // puts back the backdrop only where the last cable and loads were.
-    struct TBackdrop {
-        // 32-bit, or 8-bit with a colour table; then the few pixels whose
-        // colours found no place in the table are kept beside it, row by
-        // row (row y's are odd[oddRows[y]] up to odd[oddRows[y + 1]]).
-        QImage image;
-        std::vector<std::pair<int, QRgb>> odd; // column, colour
-        std::vector<std::uint32_t> oddRows;
-        TCanvasSettings settings;
-    };
-    // The device pixels a logical area touches.
-    QRect deviceArea(const QRect& area) const;
-    // A picture of the map's device size and ratio, or a null one.
-    QImage makePicture() const;
-    // How much larger the canvas draws than asked on the picture.
-    qreal drawingScale() const;
-
     QSize size_;
     qreal ratio_;
-    std::optional<TBackdrop> backdrop_;
-    std::vector<QRect> damage_; // where image differs from the backdrop
-    std::vector<QRect> unshown_; // where image differs from what the screen was last handed
+    TCanvas canvas_;  // on the picture
+    TCanvas measure_; // without a device: where a cable would be drawn
+    std::vector<QRect> drawn_; // where the cable and loads on the picture lie
+    QRegion unshown_;          // where the picture differs from what the screen was last handed
 };
 
-// Redraws the whole picture: grid, supports, cable, loads, each over the
-// last. False, with the picture left as it was, when memory for it is short.
+// Draws the picture of the cable: grid, supports, cable, loads, each over the
+// last. The first time all of it; after that only where the cable and loads
+// were and are now, the same four drawn in their order under a clip of those
+// places, so that the picture is exactly a fresh drawing. False, with the
+// picture left as it was, when memory for it is short.
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
 // Shows the picture on the screen at its (0, 0), covering whatever was drawn
 // there. Nothing happens while there is no picture yet.

@@ -164,7 +164,7 @@ private:
 // One row of text drawn over the scene, as a child of the scene.
 class TDrawnLineAccessible : public QAccessibleInterface {
 public:
-    TDrawnLineAccessible(TPaintBox* box, const TPaintBox::TDrawnLine& line)
+    TDrawnLineAccessible(TPaintBox* box, const TReadoutLine& line)
         : box_(box), line_(line) {}
 
     bool isValid() const override { return box_; }
@@ -195,7 +195,7 @@ public:
 
 private:
     QPointer<TPaintBox> box_;
-    TPaintBox::TDrawnLine line_;
+    TReadoutLine line_;
 };
 
 // The scene: a picture with a description in words. Whatever is drawn over
@@ -204,7 +204,7 @@ class TSceneAccessible : public QAccessibleWidget {
 public:
     explicit TSceneAccessible(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {
         addRows();
-        changed_ = QObject::connect(box, &TPaintBox::drawingChanged, box, [this] { redrawn(); });
+        changed_ = QObject::connect(box, &TPaintBox::readoutChanged, box, [this] { redrawn(); });
     }
     ~TSceneAccessible() override {
         QObject::disconnect(changed_);
@@ -247,7 +247,7 @@ private:
     TPaintBox* box() const { return static_cast<TPaintBox*>(widget()); }
 
     void addRows() {
-        for (const TPaintBox::TDrawnLine& line : box()->drawnLines()) {
+        for (const TReadoutLine& line : box()->readoutLines()) {
             rows_.push_back(QAccessible::registerAccessibleInterface(new TDrawnLineAccessible(box(), line)));
         }
     }

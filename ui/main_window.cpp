@@ -11,6 +11,7 @@
 #include "labels.h"
 #include "number_format.h"
 #include "paint_box.h"
+#include "readout.h"
 #include "scene.h"
 #include "speed_button.h"
 
@@ -42,44 +43,28 @@ const QColor windowText(0, 0, 0);
 const QColor frameDarkRed(96, 0, 0);
 
 using ui::paintBoxRect;
-using ui::valueBoxHeight;
-using ui::valueBoxTop;
-constexpr int lineValueLefts[] = {46, 294, 534}; // the line lengths' boxes, with a bar under each
-
-// The adjust buttons, in the order of their codes.
-struct TAdjustButton {
-    const char* name;
-    int left;
-    const char* caption;
-};
-constexpr TAdjustButton adjustButtons[] = {
-    {"line1plus", 96, "+"},  {"line1min", 120, "-"},  {"load1plus", 218, "+"},
-    {"load1min", 242, "-"},  {"line2plus", 344, "+"}, {"line2min", 368, "-"},
-    {"load2plus", 464, "+"}, {"load2min", 488, "-"},  {"line3plus", 584, "+"},
-    {"line3min", 608, "-"},
-};
+using ui::placeOf;
 
 // Puts a label in its place, with its text.
-template <typename TLabel> TLabel* placeLabel(TLabel* label, const char* name, const QRect& rect,
-                                               const QString& text) {
+template <typename TLabel> TLabel* placeLabel(TLabel* label, std::string_view name, const QString& text) {
     label->setText(text);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
+    label->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    label->setGeometry(placeOf(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& text) {
-    return placeLabel(new QLabel(parent), name, rect, text);
+QLabel* makeLabel(QWidget* parent, std::string_view name, const QString& text) {
+    return placeLabel(new QLabel(parent), name, text);
 }
 
 // A value box: a sunken frame with the number centred in it, labelled by its caption.
-TStaticText* makeValueBox(QWidget* parent, QLabel* caption, const char* name, int left,
-                          const QString& text, TStepResult quantity, std::size_t index) {
+TStaticText* makeValueBox(QWidget* parent, QLabel* caption, std::string_view name, const QString& text,
+                          TStepResult quantity, std::size_t index) {
     const bool length = quantity == TStepResult::length;
     auto* box = new TStaticText(quantity, index, length ? cable::minLength : cable::minWeight,
                                 length ? cable::maxLength : cable::maxWeight, parent);
-    placeLabel(box, name, QRect(left, valueBoxTop, 50, valueBoxHeight), text);
+    placeLabel(box, name, text);
     caption->setBuddy(box);
     // Filling its own background (the window's colour), the box repaints
     // alone when its number changes; the window under it is left alone.
@@ -87,15 +72,15 @@ TStaticText* makeValueBox(QWidget* parent, QLabel* caption, const char* name, in
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(cellFont("Arial", 21, true));
+    box->setFont(cellFont(canvas::typeface, 21, true));
     return box;
 }
 
-TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
-                         const QString& caption, const QFont& font, const QColor& colour) {
+TSpeedButton* makeButton(QWidget* parent, std::string_view name, const QString& caption, const QFont& font,
+                         const QColor& colour) {
     auto* button = new TSpeedButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
+    button->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    button->setGeometry(placeOf(name));
     button->setFont(font);
     button->setCaptionColor(colour);
     button->setAutoFillBackground(true); // repaints alone when pressed and released
@@ -103,6 +88,11 @@ TSpeedButton* makeButton(QWidget* parent, const char* name, const QRect& rect,
 }
 
 } // namespace
+
+// The adjust code a button stands for: the low byte of its Tag.
+std::uint8_t adjustCode(const TSpeedButton& button) {
+    return static_cast<std::uint8_t>(button.Tag() & 0xff);
+}
 
 template <typename TWords> void TForm1::tell(TWords words) {
     if (QAccessible::isActive()) {
@@ -117,7 +107,7 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zerlinth"));
     setFixedSize(ui::clientWidth, ui::clientHeight);
-    setFont(cellFont("Arial", 13));
+    setFont(cellFont(canvas::typeface, 13));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     face.setColor(QPalette::WindowText, windowText);
@@ -125,36 +115,34 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     setAutoFillBackground(true);
 
     installAccessibility();
-    QLabel* Label1 = makeLabel(this, "Label1", QRect(48, 0, 27, 16), QStringLiteral("line1"));
-    QLabel* Label5 = makeLabel(this, "Label5", QRect(168, 0, 31, 16), QStringLiteral("load1"));
-    QLabel* Label2 = makeLabel(this, "Label2", QRect(296, 0, 27, 16), QStringLiteral("line2"));
-    QLabel* Label3 = makeLabel(this, "Label3", QRect(416, 0, 31, 16), QStringLiteral("load2"));
-    QLabel* Label4 = makeLabel(this, "Label4", QRect(536, 0, 27, 16), QStringLiteral("line3"));
+    QLabel* Label1 = makeLabel(this, "Label1", QStringLiteral("line1"));
+    QLabel* Label5 = makeLabel(this, "Label5", QStringLiteral("load1"));
+    QLabel* Label2 = makeLabel(this, "Label2", QStringLiteral("line2"));
+    QLabel* Label3 = makeLabel(this, "Label3", QStringLiteral("load2"));
+    QLabel* Label4 = makeLabel(this, "Label4", QStringLiteral("line3"));
     const auto length = TStepResult::length, load = TStepResult::load;
-    line1label = makeValueBox(this, Label1, "line1label", lineValueLefts[0], QStringLiteral("9"), length, 1);
-    load1label = makeValueBox(this, Label5, "load1label", 168, QStringLiteral("1"), load, 1);
-    line2label = makeValueBox(this, Label2, "line2label", lineValueLefts[1], QStringLiteral("9"), length, 2);
-    load2label = makeValueBox(this, Label3, "load2label", 414, QStringLiteral("1"), load, 2);
-    line3label = makeValueBox(this, Label4, "line3label", lineValueLefts[2], QStringLiteral("9"), length, 3);
+    line1label = makeValueBox(this, Label1, "line1label", QStringLiteral("9"), length, 1);
+    load1label = makeValueBox(this, Label5, "load1label", QStringLiteral("1"), load, 1);
+    line2label = makeValueBox(this, Label2, "line2label", QStringLiteral("9"), length, 2);
+    load2label = makeValueBox(this, Label3, "load2label", QStringLiteral("1"), load, 2);
+    line3label = makeValueBox(this, Label4, "line3label", QStringLiteral("9"), length, 3);
 
-    const QFont adjustFont = cellFont("Arial", 24, true);
-    int code = 1;
-    for (const TAdjustButton& adjust : adjustButtons) {
-        TSpeedButton* button =
-            makeButton(this, adjust.name, ui::adjustButtonRect(static_cast<std::uint8_t>(code)),
-                       QLatin1String(adjust.caption), adjustFont, windowText);
-        adjustButtons_[static_cast<std::size_t>(code - 1)] = button;
-        button->setAccessibleName(adjustName(static_cast<std::uint8_t>(code)));
+    const QFont adjustFont = cellFont(canvas::typeface, 24, true);
+    for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
+        const TAdjustment step = cable::adjustmentOf(code);
+        TSpeedButton* button = makeButton(this, ui::adjustButtonNames[code - 1u],
+                                          step.delta > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                                          adjustFont, windowText);
+        adjustButtons_[code - 1u] = button;
+        button->setAccessibleName(adjustName(code));
         // Each adjust button is described by what it changes, as it is now.
-        const TStaticText* box = valueBox(static_cast<std::uint8_t>(code));
+        const TStaticText* box = valueBox(code);
         button->setDescription([box] { return box->spoken(); });
-        button->setTag(code++);
+        button->setTag(code);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
         connect(button, &TSpeedButton::mouseLost, this, &TForm1::linePlusBtnMouseUp);
-        connect(button, &TSpeedButton::keyDown, this, [this, button] {
-            startRepeat(static_cast<std::uint8_t>(button->Tag() & 0xff));
-        });
+        connect(button, &TSpeedButton::keyDown, this, [this, button] { startRepeat(adjustCode(*button)); });
         connect(button, &TSpeedButton::keyUp, this, &TForm1::linePlusBtnMouseUp);
     }
     // A value box stepped by assistive technology steps as its button's press.
@@ -164,12 +152,11 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         });
     }
 
-    dataBtn = makeButton(this, "dataBtn", QRect(768, 20, 97, 33), showDataText,
-                         cellFont("Arial", 16, true), QColor(0, 0, 255));
-    resetBtn = makeButton(this, "resetBtn", QRect(888, 20, 89, 33), QStringLiteral("reset"),
-                          cellFont("Arial", 19, true), QColor(255, 0, 0));
-    helpBtn = makeButton(this, "helpBtn", QRect(1000, 20, 81, 33), QStringLiteral("Help"),
-                         cellFont("Arial", 19, true), QColor(255, 0, 255));
+    dataBtn = makeButton(this, "dataBtn", showDataText, cellFont(canvas::typeface, 16, true), QColor(0, 0, 255));
+    resetBtn = makeButton(this, "resetBtn", QStringLiteral("reset"), cellFont(canvas::typeface, 19, true),
+                          QColor(255, 0, 0));
+    helpBtn = makeButton(this, "helpBtn", QStringLiteral("Help"), cellFont(canvas::typeface, 19, true),
+                         QColor(255, 0, 255));
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
     connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
@@ -183,8 +170,8 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         tell([this] { return describeCable(model_); });
     });
 
-    msglabel = placeLabel(new TStatusLabel(this), "msglabel", QRect(8, 896, 1081, 25), QString());
-    msglabel->setFont(cellFont("Arial", 16));
+    msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
+    msglabel->setFont(cellFont(canvas::typeface, 16));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -211,11 +198,7 @@ TForm1::TForm1(QWidget* parent, qreal scale)
 // and each font gets the scaled cell height.
 void TForm1::presentAt(qreal scale) {
     scale_ = scale;
-    const auto edge = [scale](int v) { return qRound(v * scale); };
-    const auto scaled = [&](const QRect& r) {
-        return QRect(QPoint(edge(r.left()), edge(r.top())),
-                     QPoint(edge(r.right() + 1) - 1, edge(r.bottom() + 1) - 1));
-    };
+    const auto scaled = [scale](const QRect& r) { return canvas::devicePixels(r, scale); };
     const auto scaledFont = [scale](const QFont& font) {
         return cellFont(font.family(), qRound(QFontMetrics(font).height() * scale), font.bold());
     };
@@ -223,7 +206,7 @@ void TForm1::presentAt(qreal scale) {
         if (child == PaintBox1) {
             continue;
         }
-        child->setGeometry(scaled(child->geometry()));
+        child->setGeometry(scaled(placeOf(child->objectName().toStdString())));
         if (child->testAttribute(Qt::WA_SetFont)) {
             child->setFont(scaledFont(child->font()));
         }
@@ -231,7 +214,7 @@ void TForm1::presentAt(qreal scale) {
     setFont(scaledFont(font()));
     PaintBox1->setScale(scale);
     PaintBox1->move(scaled(paintBoxRect).topLeft());
-    setFixedSize(scaled(rect()).size());
+    setFixedSize(scaled(QRect(0, 0, ui::clientWidth, ui::clientHeight)).size());
 }
 
 std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {
@@ -240,11 +223,6 @@ std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {
 }
 
 TForm1::~TForm1() = default; // frees sceneMap
-
-QRect ui::adjustButtonRect(std::uint8_t code) {
-    const TAdjustButton& button = adjustButtons[code - 1u];
-    return QRect(button.left, valueBoxTop, adjustButtonWidth, valueBoxHeight);
-}
 
 void TForm1::FormCreate() {
     sceneMap = makeSceneMap();
@@ -286,7 +264,6 @@ void TForm1::screenChanged() {
     if (remade->ratio() == sceneMap->ratio()) {
         return;
     }
-    remade->canvas.restore(sceneMap->canvas.settings());
     std::swap(sceneMap, remade);
     if (paintScene()) {
         PaintBox1Paint();
@@ -388,10 +365,11 @@ void TForm1::paintEvent(QPaintEvent*) {
     // Bars under the three line values mark them as lines.
     c.Pen().Width = 3;
     c.Pen().Color = Qt::black;
-    const int y = valueBoxTop + valueBoxHeight + 8;
-    for (const int left : lineValueLefts) {
-        c.MoveTo(left, y);
-        c.LineTo(left + 100, y);
+    for (const std::string_view box : {"line1label", "line2label", "line3label"}) {
+        const QRect value = placeOf(box);
+        const int y = value.top() + value.height() + 8;
+        c.MoveTo(value.left(), y);
+        c.LineTo(value.left() + 100, y);
     }
 }
 
@@ -481,9 +459,8 @@ TSpeedButton* TForm1::adjustButton(std::uint8_t code) const {
 }
 
 void TForm1::linePlusBtnMouseDown() {
-    const auto* button = qobject_cast<const TSpeedButton*>(sender());
-    if (button) {
-        startRepeat(static_cast<std::uint8_t>(button->Tag() & 0xff));
+    if (const auto* button = qobject_cast<const TSpeedButton*>(sender())) {
+        startRepeat(adjustCode(*button));
     }
 }
 
@@ -582,32 +559,5 @@ void TForm1::helpBtnClick() {
 
 // The numbers behind the picture, in the lower right of the scene area.
 void TForm1::showData() {
-    TCanvas& c = PaintBox1->canvas();
-    c.Font().Name = QStringLiteral("arial");
-    c.Font().Height = 20;
-    c.Font().Style = TFontStyle::fsBold;
-    c.Font().Color = Qt::black;
-    c.Brush().Style = TBrushStyle::bsClear;
-
-    constexpr int titleX = 880;
-    constexpr int nameX = 940;
-    constexpr int valueRight = 1040;
-    int y = 660;
-    const auto row = [&](const QString& title, const QString& name, double value) {
-        if (!title.isEmpty()) {
-            c.TextOut(titleX, y, title);
-        }
-        c.TextOut(nameX, y, name);
-        const QString text = formatFloat(value);
-        c.TextOut(valueRight - c.TextWidth(text), y, text);
-        y += 20;
-    };
-    for (std::size_t i = 1; i <= 2; ++i) {
-        row(QStringLiteral("load") + QString::number(i), QStringLiteral("x= "), model_.loadPt[i].x);
-        row(QString(), QStringLiteral("y= "), model_.loadPt[i].y);
-    }
-    for (std::size_t i = 1; i <= 3; ++i) {
-        row(QStringLiteral("line") + QString::number(i), QStringLiteral("F= "), model_.force[i]);
-    }
-    PaintBox1->presentCanvas();
+    PaintBox1->showReadout(readoutRows(model_));
 }

@@ -6,7 +6,7 @@
 
 #include "cable_model.h"
 #include "key_repeat.h"
-#include "scene.h"
+#include "layout.h"
 
 #include <QRect>
 #include <QWidget>
@@ -23,21 +23,12 @@ class TStaticText;
 class TStatusLabel;
 
 namespace ui {
-constexpr int clientWidth = 1109;
-constexpr int clientHeight = 941;
 // Auto-repeat of a held adjust button, milliseconds: the second step comes
 // 550 after the first, each next one 50 sooner, down to one every 200.
 constexpr int repeatFirstInterval = 600;
 constexpr int repeatSpeedUp = 50;
 constexpr int repeatFastestInterval = 200;
 
-// Where the controls are, in the window's own pixels.
-constexpr QRect paintBoxRect(8, 64, scene::width, scene::height); // inside its frame
-constexpr int valueBoxTop = 16;
-constexpr int valueBoxHeight = 25;
-constexpr int adjustButtonWidth = 23;
-// The adjust button of an adjust code, 1 (line1plus) to 10 (line3min).
-QRect adjustButtonRect(std::uint8_t code);
 } // namespace ui
 
 // The one window: the row of value boxes and adjust buttons, the scene area

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "canvas.h"
 #include "key_repeat.h"
+#include "readout.h"
 #include "scene.h"
 
 #include <QImage>
@@ -16,9 +16,9 @@
 #include <vector>
 
 // The scene area. It shows the scene picture it was last handed, without a
-// copy of its own, and over it whatever was drawn on its canvas since (the
-// readout), kept as the drawing operations themselves. Handing it the next
-// picture covers all of that; a repaint of the area presents both again.
+// copy of its own, and over it the readout, while it is shown. Handing it
+// the next picture covers the readout; a repaint of the area copies the
+// exposed part of the picture again and writes the readout over it.
 // Its drawing is in the scene's pixels; shown at a scale (on a screen too
 // small for the window) the area is that much smaller, and the picture it is
 // handed is made for that scale, so it still lands pixel for pixel.
@@ -36,23 +36,17 @@ public:
     qreal scale() const { return scale_; }
     // Shows the scene at this scale from now on; the area's size follows.
     void setScale(qreal scale);
-    // The area's own pixels of an area of the scene, rounded outwards.
+    // The area's own pixels of an area of the scene.
     QRect toArea(const QRect& inScene) const;
 
     void showPicture(const QImage& picture, const QRegion& changed) override;
     const QImage* picture() const { return picture_; }
 
-    // Draws over the shown picture; presentCanvas() puts what was drawn on
-    // the screen.
-    TCanvas& canvas() { return canvas_; }
-    void presentCanvas();
-
-    // The texts drawn over the picture: a line for each row, left to right.
-    struct TDrawnLine {
-        QRect rect;
-        QString text;
-    };
-    std::vector<TDrawnLine> drawnLines() const;
+    // Writes the readout over the picture, until the next picture comes.
+    void showReadout(std::vector<TReadoutRow> rows);
+    const std::vector<TReadoutRow>& readout() const { return readout_; }
+    // The readout's rows as they read, in the area's pixels.
+    std::vector<TReadoutLine> readoutLines() const;
 
     // The picture in words, made only when assistive technology asks.
     void setDescription(std::function<QString()> describe) { describe_ = std::move(describe); }
@@ -60,8 +54,8 @@ public:
     bool showsFocusRing() const;
 
 signals:
-    // What is drawn over the picture changed.
-    void drawingChanged();
+    // The readout came or went.
+    void readoutChanged();
     // Space or Enter on the focused area: the user asks what it shows.
     void descriptionAsked();
 
@@ -79,9 +73,8 @@ private:
     QSize sceneSize_;
     qreal scale_ = 1.0;
     const QImage* picture_ = nullptr;
-    TCanvas canvas_{nullptr};     // notes what is drawn on the scene area
-    std::vector<TCanvasOp> over_; // presented, drawn over the picture in this order
-    QRegion overArea_;            // where they may have painted
+    std::vector<TReadoutRow> readout_;
+    QRect readoutArea_; // where the readout may have painted, in the scene's pixels
     std::function<QString()> describe_;
     TKeyRepeat keyRepeat_;
 };

@@ -42,6 +42,18 @@ QString describe(QRgb c) {
     return QString("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
+// Where two pictures first differ, in words; empty when they do not.
+QString firstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return QString(": device pixel %1,%2 is %3, not %4").arg(x).arg(y).arg(describe(a.pixel(x, y)), describe(b.pixel(x, y)));
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestScene : public QObject {
@@ -57,6 +69,8 @@ private slots:
     void mappingRoundsHalfToEven_data();
     void mappingRoundsHalfToEven();
     void loadBelowPictureIsClippedNotMoved();
+    void stepDrawnAsAfresh_data();
+    void stepDrawnAsAfresh();
     void redrawMatchesFirstDrawing_data();
     void redrawMatchesFirstDrawing();
     void sharperAtRatioTwo();
@@ -253,21 +267,56 @@ void TestScene::redrawMatchesFirstDrawing_data() {
     QTest::newRow("2") << 2.0;
 }
 
+// Steps found once to need every part of the rule for what is drawn again:
+// where a line of the cable runs along the edge of what changed, its
+// smoothing must be drawn as afresh, by a device pixel and more.
+void TestScene::stepDrawnAsAfresh_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<int>>("before"); // l1, l2, l3, w1, w2
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("load 2 lighter") << 1.0 << QList<int>{24, 19, 7, 4, 22} << QList<int>{24, 19, 7, 4, 21};
+    QTest::newRow("load 2 heavier") << 1.0 << QList<int>{3, 21, 24, 9, 5} << QList<int>{3, 21, 24, 9, 6};
+    QTest::newRow("load 2 lighter, a small screen")
+        << 0.76 << QList<int>{22, 17, 9, 20, 11} << QList<int>{22, 17, 9, 20, 10};
+}
+
+void TestScene::stepDrawnAsAfresh() {
+    QFETCH(qreal, ratio);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    const QSize size(scene::width, scene::height);
+    TSceneMap map(size, ratio);
+    QVERIFY(paintScene(map, solved(before[0], before[1], before[2], before[3], before[4])));
+    const TCableModel m = solved(after[0], after[1], after[2], after[3], after[4]);
+    QVERIFY(paintScene(map, m));
+    TSceneMap fresh(size, ratio);
+    QVERIFY(paintScene(fresh, m));
+    QVERIFY2(map.image == fresh.image, qPrintable(firstDifference(map.image, fresh.image)));
+}
+
 void TestScene::redrawMatchesFirstDrawing() {
     QFETCH(qreal, ratio);
     const QSize size(scene::width, scene::height);
     QRandomGenerator random(20261222);
     TSceneMap reused(size, ratio);
     TImageScreen screen(size, ratio);
+    // Mostly single steps of the buttons, as a lesson goes, now and then a
+    // cable anywhere.
+    TCableModel m = solved(12, 12, 12, 1, 1);
     for (int round = 0; round < 120; ++round) {
-        int l[3];
-        do {
-            for (int& v : l) {
-                v = random.bounded(1, 25);
-            }
-        } while (!cable::reachable(l[0], l[1], l[2], 1, 1));
-        const int w1 = random.bounded(1, 26), w2 = random.bounded(1, 26);
-        const TCableModel m = solved(l[0], l[1], l[2], w1, w2);
+        if (round % 10 == 0) {
+            int l[3];
+            do {
+                for (int& v : l) {
+                    v = random.bounded(1, 25);
+                }
+            } while (!cable::reachable(l[0], l[1], l[2], 1, 1));
+            m = solved(l[0], l[1], l[2], random.bounded(1, 26), random.bounded(1, 26));
+        } else {
+            m.adjust(static_cast<std::uint8_t>(random.bounded(1, 11)));
+        }
+        const int w1 = m.loadPt[1].weight, w2 = m.loadPt[2].weight;
+        const int l[3] = {m.lineLen[1], m.lineLen[2], m.lineLen[3]};
 
         QVERIFY(paintScene(reused, m));
         const bool shown = round % 3 != 0; // now and then two drawings come between shows
@@ -283,10 +332,7 @@ void TestScene::redrawMatchesFirstDrawing() {
                                  .arg(l[2])
                                  .arg(w1)
                                  .arg(w2);
-        QVERIFY2(reused.image == fresh.image, qPrintable(what));
-        QVERIFY2(reused.canvas.settings().PenPos == fresh.canvas.settings().PenPos,
-                 qPrintable(what));
-        QVERIFY(reused.canvas.settings().Font.Style == TFontStyle::fsBold);
+        QVERIFY2(reused.image == fresh.image, qPrintable(what + firstDifference(reused.image, fresh.image)));
         if (shown && ratio >= 1.0) { // a painter takes no ratio below 1
             QVERIFY2(screen.image == fresh.image, qPrintable(what));
         }

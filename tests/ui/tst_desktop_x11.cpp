@@ -9,6 +9,7 @@
 // our own redraws do not; a held button stops when its window goes away.
 
 #include "main_window.h"
+#include "readout.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -22,10 +23,14 @@ namespace {
 
 // Places in the window (client area), from the window's layout.
 const QPoint sceneOrigin = ui::paintBoxRect.topLeft();
-const QRect readoutArea = QRect(860, 650, 190, 150).translated(sceneOrigin); // rows 660..800
-const QRect dataButton(768, 20, 97, 33);
-const QRect load1Value(168, 16, 50, 25);
-const QPoint load1PlusCentre(229, 28);
+// The readout's seven rows, with room round them.
+const QRect readoutPlace = QRect(QPoint(readout::titleX, readout::top),
+                                QPoint(readout::valueRight, readout::top + 7 * readout::rowHeight))
+                              .adjusted(-20, -10, 10, 0)
+                              .translated(sceneOrigin);
+const QRect dataButton = ui::placeOf("dataBtn");
+const QRect load1Value = ui::placeOf("load1label");
+const QPoint load1PlusCentre = ui::placeOf("load1plus").center();
 const QPoint parking(600, 910); // over the status line, away from every button
 
 } // namespace
@@ -88,7 +93,7 @@ void TestDesktopX11::init() {
                                  return same;
                              })(),
                              15000);
-    plainReadoutArea = last.copy(readoutArea);
+    plainReadoutArea = last.copy(readoutPlace);
     showDataButton = last.copy(dataButton);
 }
 
@@ -105,7 +110,7 @@ void TestDesktopX11::cleanup() {
 void TestDesktopX11::showData() {
     x.click(at(dataButton.center()));
     x.moveMouse(at(parking));
-    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutArea) != plainReadoutArea, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutPlace) != plainReadoutArea, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(crop(dataButton) != showDataButton, 10000); // "hide data"
 }
 
@@ -141,13 +146,13 @@ void TestDesktopX11::uncoveringTheSceneHidesTheReadout() {
     QTRY_VERIFY_WITH_TIMEOUT(!x.findWindow("^zerlinth-cover$").isEmpty(), 10000);
     const QRect covered(QPoint(400, 400), QSize(50, 50)); // within the cover
     const QImage before = crop(covered);
-    QTRY_VERIFY_WITH_TIMEOUT(crop(covered) != before || crop(readoutArea) != plainReadoutArea,
+    QTRY_VERIFY_WITH_TIMEOUT(crop(covered) != before || crop(readoutPlace) != plainReadoutArea,
                              10000);
-    QCOMPARE(crop(readoutArea) == plainReadoutArea, false); // still shown while covered
+    QCOMPARE(crop(readoutPlace) == plainReadoutArea, false); // still shown while covered
     cover.terminate();
     QVERIFY(cover.waitForFinished(10000));
 
-    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutArea) == plainReadoutArea, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutPlace) == plainReadoutArea, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(crop(dataButton) == showDataButton, 10000);
 }
 
@@ -157,7 +162,7 @@ void TestDesktopX11::minimiseAndRestoreHideTheReadout() {
     QTRY_VERIFY_WITH_TIMEOUT(x.run({"xwininfo", "-id", window}).contains("IsUnMapped"), 10000);
     x.run({"xdotool", "windowactivate", "--sync", window});
     QTRY_VERIFY_WITH_TIMEOUT(x.run({"xwininfo", "-id", window}).contains("IsViewable"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutArea) == plainReadoutArea, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crop(readoutPlace) == plainReadoutArea, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(crop(dataButton) == showDataButton, 10000);
 }
 
@@ -170,7 +175,7 @@ void TestDesktopX11::ownRedrawsKeepTheReadout() {
     QTRY_VERIFY_WITH_TIMEOUT(crop(plus) != flat, 10000); // raised under the pointer
     x.moveMouse(at(parking));
     QTRY_VERIFY_WITH_TIMEOUT(crop(plus) == flat, 10000);
-    QVERIFY(crop(readoutArea) != plainReadoutArea);
+    QVERIFY(crop(readoutPlace) != plainReadoutArea);
     QVERIFY(crop(dataButton) != showDataButton);
 }
 

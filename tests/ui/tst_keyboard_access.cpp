@@ -229,7 +229,7 @@ void TestKeyboardAccess::keysClickTheOtherButtons() {
     tabTo(form, "dataBtn");
     holdKey(button(form, "dataBtn"), Qt::Key_Return);
     QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
-    QCOMPARE(A::paintBox(form)->drawnLines().size(), 7u);
+    QCOMPARE(A::paintBox(form)->readoutLines().size(), 7u);
 
     QTest::keyClick(button(form, "dataBtn"), Qt::Key_Space);
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));

@@ -435,7 +435,7 @@ void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
 
     // The readout lands inside the scene area, smaller with it.
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
-    const auto rows = A::paintBox(form)->drawnLines();
+    const auto rows = A::paintBox(form)->readoutLines();
     QCOMPARE(rows.size(), 7u);
     QVERIFY(QRect(QPoint(0, 0), A::paintBox(form)->size()).contains(rows.back().rect));
     QVERIFY(A::shownScene(form) != A::sceneMap(form).convertToFormat(QImage::Format_RGB32));

@@ -169,9 +169,9 @@ void TestProgramX11::clickAndHoldMoveTheCable() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    const QRect valueBox(client.topLeft() + QPoint(168, ui::valueBoxTop), QSize(50, ui::valueBoxHeight));
+    const QRect valueBox = ui::placeOf("load1label").translated(client.topLeft());
     QVERIFY(shot.copy(valueBox) != before.copy(valueBox)); // the weight's box shows a new number
-    const QRect line1Box(client.topLeft() + QPoint(46, ui::valueBoxTop), QSize(50, ui::valueBoxHeight));
+    const QRect line1Box = ui::placeOf("line1label").translated(client.topLeft());
     QVERIFY(shot.copy(line1Box) == before.copy(line1Box));
     close();
 }

@@ -62,7 +62,7 @@ void TestScreensX11::wholeWindowOnEveryScreen() {
     const auto onScreen = [&](const QRect& r) {
         return QRect(inside.topLeft() + r.topLeft() * toDevice, r.size() * toDevice);
     };
-    const QRect valueBox = onScreen(QRect(168, ui::valueBoxTop, 50, ui::valueBoxHeight)).adjusted(2, 2, -2, -2);
+    const QRect valueBox = onScreen(ui::placeOf("load1label")).adjusted(2, 2, -2, -2);
     const QImage before = x.screenshot().copy(valueBox);
     x.click(onScreen(ui::adjustButtonRect(3)).center());
     QTRY_VERIFY_WITH_TIMEOUT(x.screenshot().copy(valueBox) != before, 10000);

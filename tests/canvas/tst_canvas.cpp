@@ -76,6 +76,8 @@ private slots:
     void fillsAtFractionalRatios_data();
     void fillsAtFractionalRatios();
     void linesKeepAPixelWhenDrawnSmaller();
+    void clipPaintsItsPartsAsWithout_data();
+    void clipPaintsItsPartsAsWithout();
 };
 
 void TestCanvas::lineToLeavesEndPointUnpainted_data() {
@@ -374,6 +376,79 @@ void TestCanvas::linesKeepAPixelWhenDrawnSmaller() {
     for (int x = 0; x < 20; ++x) {
         QCOMPARE(image.pixel(x, 10), x % 2 ? red : white);
     }
+}
+
+void TestCanvas::clipPaintsItsPartsAsWithout_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("scale"); // drawn smaller than the pixel
+    QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.5") << 1.5 << 1.0;
+    QTest::newRow("2") << 2.0 << 1.0;
+    QTest::newRow("0.76, drawn smaller") << 1.0 << 0.76;
+}
+
+// Under a clip of several parts, every device pixel of the parts is what the
+// same drawing without a clip gives, and nothing outside them is painted:
+// fills and text cut by the parts' edges (text, whose glyphs a clip region
+// lets out to its bounds, among them), and smoothed lines and rings that lie
+// within the clip, one within a part, one across two.
+void TestCanvas::clipPaintsItsPartsAsWithout() {
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, scale);
+    const auto draw = [&](QImage& image, const QRegion& clip) {
+        TCanvas c(&image);
+        c.setScale(scale);
+        c.setClip(clip);
+        c.Pen().Color = red;
+        for (int x = 1; x < 80; x += 3) { // one-pixel lines, odd ones vanishing when smaller
+            c.MoveTo(x, 0);
+            c.LineTo(x, 60);
+        }
+        c.Pen().Width = 2;
+        c.Pen().Color = black;
+        c.MoveTo(40, 19);
+        c.LineTo(64, 36); // smoothed, within one part
+        c.MoveTo(30, 38);
+        c.LineTo(50, 49); // across two
+        c.Brush().Color = black;
+        c.Pen().Color = white;
+        c.Pen().Width = 1;
+        c.Ellipse(48, 20, 58, 30);
+        c.Brush().Style = TBrushStyle::bsClear;
+        c.Font().Height = 20;
+        c.Font().Style = TFontStyle::fsBold;
+        c.TextOut(20, 26, QStringLiteral("4 25"));
+        c.Font().Height = 14; // as the axis numbers, laid out afresh and then once for all
+        c.Font().Style = TFontStyle::fsNormal;
+        for (int again = 0; again < 2; ++again) {
+            c.TextOut(31, 26, QStringLiteral("4"));
+        }
+    };
+    const QRegion clip = QRegion(37, 16, 30, 24) + QRegion(22, 40, 40, 12) + QRegion(5, 2, 10, 10);
+    // (the lines' outlines and the ring lie a pixel and more inside the clip)
+    QImage whole = blankAt(ratio * scale, 80, 60);
+    QImage part = blankAt(ratio * scale, 80, 60);
+    if (scale != 1.0) { // the picture's pixels are the canvas's scaled ones
+        whole.setDevicePixelRatio(1.0);
+        part.setDevicePixelRatio(1.0);
+    }
+    draw(whole, QRegion());
+    draw(part, clip);
+    QRegion inside;
+    for (const QRect& r : clip) {
+        inside += canvas::devicePixels(r, ratio * scale);
+    }
+    int compared = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb expected = inside.contains(QPoint(x, y)) ? whole.pixel(x, y) : white;
+            compared += expected != white;
+            QVERIFY2(part.pixel(x, y) == expected,
+                     qPrintable(QString("device pixel %1,%2: %3, not %4").arg(x).arg(y)
+                                    .arg(part.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+        }
+    }
+    QVERIFY(compared > 50);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -6,10 +6,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 
@@ -35,6 +35,20 @@ class QPaintDevice;
 // its logical pixel; text, ellipses and slanted lines are drawn at the
 // device's own resolution. At a ratio of 1 the two are the same.
 
+namespace canvas {
+// The typeface the window and the scene are drawn in; on Linux Liberation
+// Sans serves it.
+inline const QString typeface = QStringLiteral("Arial");
+// A pen narrower than this draws this wide.
+constexpr int narrowestPen = 1;
+
+// Where a logical edge lands on a device of that pixel ratio: round(edge *
+// ratio). The one rule for edges, of fills as of controls shown at a scale.
+int deviceEdge(int logical, qreal ratio);
+// The device pixels between the device edges of a logical area.
+QRect devicePixels(const QRect& logical, qreal ratio);
+} // namespace canvas
+
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -42,14 +56,13 @@ struct TRect {
     int Bottom = 0;
 };
 
-enum class TPenStyle { psSolid };
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TFontStyle { fsNormal, fsBold };
 
+// Lines are solid.
 struct TPen {
     int Width = 1;
     QColor Color = Qt::black;
-    TPenStyle Style = TPenStyle::psSolid;
 };
 
 struct TBrush {
@@ -58,7 +71,7 @@ struct TBrush {
 };
 
 struct TFont {
-    QString Name = QStringLiteral("Arial");
+    QString Name = canvas::typeface;
     int Height = 13; // character cell, pixels
     TFontStyle Style = TFontStyle::fsNormal;
     QColor Color = Qt::black;
@@ -72,25 +85,14 @@ struct TCanvasSettings {
     QPoint PenPos;
 };
 
-// One drawing operation as a canvas without a device notes it, with the
-// settings it found, so that it can be played onto another canvas later.
-struct TCanvasOp {
-    enum class TKind { lineTo, fillRect, rectangle, ellipse, textOut, draw };
-    TKind kind = TKind::lineTo;
-    TCanvasSettings settings;
-    QRect box; // the end point of a line or the top left of a text or picture, else the rectangle
-    QString text;
-    QImage picture;
-};
-
 // The Qt font whose character cell (ascent + descent) is cellHeight pixels,
 // or as near to it as whole pixel sizes allow. Looked up once per font.
 QFont cellFont(const QString& name, int cellHeight, bool bold = false);
 
 class TCanvas {
 public:
-    // Draws on the device; without one, it only notes what it is asked to
-    // draw (takeNoted), and TextWidth still measures.
+    // Draws on the device; without one, it only measures (TextWidth) and
+    // notes where it would paint.
     explicit TCanvas(QPaintDevice* device);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -101,12 +103,22 @@ public:
     TFont& Font() { return settings_.Font; }
 
     const TCanvasSettings& settings() const { return settings_; }
+    void restore(const TCanvasSettings& settings) { settings_ = settings; }
 
     // Draws everything this many times larger (smaller, below 1) on the
     // device, by the rules above; for a surface shown at another size than
     // the one it is drawn for. Takes effect from the next drawing session.
     void setScale(qreal scale) { scale_ = scale; }
-    void restore(const TCanvasSettings& settings) { settings_ = settings; }
+
+    // From now on only the device pixels of the region (logical pixels, each
+    // rectangle's edges as fills have them) are painted, and operations that
+    // lie wholly outside it are left out; an empty region lets all through.
+    // Fills and text come out as without a clip within it. A smoothed line
+    // or ellipse does only where it lies wholly within the clip, its device
+    // pixels with one more all round (then it is drawn as without one): cut
+    // by the clip's edge, its smoothing may come out a shade different.
+    // Ends with the drawing session.
+    void setClip(const QRegion& logical);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -115,36 +127,44 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text);
-    void Draw(int x, int y, const QImage& picture);
 
     // Ends the drawing session, so that the device can be read, copied or
     // shown; the next operation starts a new one. Settings are kept.
     void release();
+    // False when the device could not be painted on (a picture whose memory
+    // could not be had, say) since the last release.
+    bool painted() const { return !failed_; }
 
     // From now on, note every area the operations may paint (generously:
     // smoothed edges and line ends included), until takeDamage() hands the
-    // list over and stops noting.
+    // list over and stops noting. Slanted lines are noted as bands of a few
+    // rows along their outline.
     void recordDamage();
     std::vector<QRect> takeDamage();
 
-    // The operations a canvas without a device noted since the last call.
-    std::vector<TCanvasOp> takeNoted();
-    // Draws noted operations on this canvas, each with its own settings.
-    void play(const std::vector<TCanvasOp>& ops);
-
 private:
-    QPainter& painter();
+    QPainter* painter();
+    // Whether an operation that may paint this area is to be drawn, having
+    // noted the area.
+    bool reaches(const QRect& area);
+    // Draws a smoothed operation (a text, or another) that may paint the
+    // area, within the parts of the clip it meets.
+    template <typename TDraw> void clipped(QPainter& p, const QRect& area, bool text, TDraw draw);
     void fill(int left, int top, int width, int height, const QColor& color);
     void plotLine(QPoint from, QPoint to);
     void applyFont();
-    void damage(const QRect& rect);
-    void damageSlantedLine(QPointF a, QPointF b, double halfWidth);
-    void note(TCanvasOp::TKind kind, const QRect& box, const QString& text = {},
-              const QImage& picture = {});
+    static std::vector<QRect> slantedBands(QPointF a, QPointF b, double halfWidth);
+    bool insideClip(const QRect& area) const;
+    int penWidth() const;
 
     QPaintDevice* device_;
     QPainter painter_;
+    bool failed_ = false;
     qreal scale_ = 1.0;
+    QRegion clip_;
+    QRect clipBounds_;
+    mutable QRegion deviceClip_; // the clip's device pixels, once asked for
+    std::vector<QRect> deviceParts_; // and its parts' each
     TCanvasSettings settings_;
     QFont appliedFont_;
     TFont appliedFontSettings_;
@@ -167,5 +187,4 @@ private:
     std::vector<TMeasured> measured_;
     bool recording_ = false;
     std::vector<QRect> damage_;
-    std::vector<TCanvasOp> noted_;
 };

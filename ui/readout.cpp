@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "readout.h"
+
+#include "canvas.h"
+#include "number_format.h"
+
+namespace {
+
+void useReadoutFont(TCanvas& c) {
+    c.Font().Name = canvas::typeface;
+    c.Font().Height = readout::rowHeight;
+    c.Font().Style = TFontStyle::fsBold;
+    c.Font().Color = Qt::black;
+    c.Brush().Style = TBrushStyle::bsClear;
+}
+
+} // namespace
+
+std::vector<TReadoutRow> readoutRows(const TCableModel& m, const QLocale& locale) {
+    std::vector<TReadoutRow> rows;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        rows.push_back({QStringLiteral("load") + QString::number(i), QStringLiteral("x= "),
+                        formatFloat(m.loadPt[i].x, locale)});
+        rows.push_back({QString(), QStringLiteral("y= "), formatFloat(m.loadPt[i].y, locale)});
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        rows.push_back({QStringLiteral("line") + QString::number(i), QStringLiteral("F= "),
+                        formatFloat(m.force[i], locale)});
+    }
+    return rows;
+}
+
+void drawReadout(TCanvas& c, const std::vector<TReadoutRow>& rows) {
+    useReadoutFont(c);
+    int y = readout::top;
+    for (const TReadoutRow& row : rows) {
+        if (!row.title.isEmpty()) {
+            c.TextOut(readout::titleX, y, row.title);
+        }
+        c.TextOut(readout::nameX, y, row.name);
+        c.TextOut(readout::valueRight - c.TextWidth(row.value), y, row.value);
+        y += readout::rowHeight;
+    }
+}
+
+std::vector<TReadoutLine> readoutLines(const std::vector<TReadoutRow>& rows) {
+    TCanvas measure(nullptr);
+    useReadoutFont(measure);
+    std::vector<TReadoutLine> lines;
+    int y = readout::top;
+    for (const TReadoutRow& row : rows) {
+        const int left = row.title.isEmpty() ? readout::nameX : readout::titleX;
+        const int right = std::max(readout::valueRight, readout::nameX + measure.TextWidth(row.name));
+        const QString text = (row.title + u' ' + row.name + u' ' + row.value).simplified();
+        lines.push_back({QRect(left, y, right - left, readout::rowHeight), text});
+        y += readout::rowHeight;
+    }
+    return lines;
+}
+
+QRect readoutArea(const std::vector<TReadoutRow>& rows) {
+    QRect area;
+    TCanvas measure(nullptr);
+    measure.recordDamage();
+    drawReadout(measure, rows);
+    for (const QRect& r : measure.takeDamage()) {
+        area |= r;
+    }
+    return area;
+}
