@@ -10,8 +10,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
 
 namespace {
 
@@ -33,6 +34,7 @@ void TSpeedButton::setCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
+    looks_.clear();
     update();
     if (accessibleName().isEmpty()) { // the caption is the name
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -42,6 +44,7 @@ void TSpeedButton::setCaption(const QString& caption) {
 
 void TSpeedButton::setCaptionColor(const QColor& color) {
     captionColor_ = color;
+    looks_.clear();
     update();
 }
 
@@ -142,6 +145,10 @@ void TSpeedButton::hideEvent(QHideEvent* event) {
 }
 
 void TSpeedButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
+        looks_.clear();
+    }
     const bool lost = (event->type() == QEvent::EnabledChange && !isEnabled()) ||
                       (event->type() == QEvent::ActivationChange && !isActiveWindow());
     if (lost) {
@@ -162,8 +169,10 @@ void TSpeedButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
+// The button's look in each of its states is drawn once, at the screen's
+// pixel ratio, and copied from then on; a change of caption, colour, font,
+// palette, style or size draws it anew.
 void TSpeedButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionToolButton option;
     option.initFrom(this);
     option.state |= QStyle::State_AutoRaise;
@@ -174,14 +183,36 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     } else if (hovered_) {
         option.state |= QStyle::State_Raised;
     }
-    // Flat until the pointer is over it, sunken while held.
-    if (down || hovered_) {
-        p.drawPrimitive(QStyle::PE_PanelButtonTool, option);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != looksRatio_) {
+        looks_.clear();
+        looksRatio_ = ratio;
     }
-    p.setFont(font());
-    p.setPen(captionColor_);
-    p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption_);
+    const quint32 state = quint32(option.state) ^ (hovered_ ? 0x80000000u : 0u);
+    auto look = looks_.find(state);
+    if (look == looks_.end()) {
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(palette().color(backgroundRole()));
+        QPainter p(&pixmap);
+        // Flat until the pointer is over it, sunken while held.
+        if (down || hovered_) {
+            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, this);
+        }
+        p.setFont(font());
+        p.setPen(captionColor_);
+        p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption_);
+        p.end();
+        look = looks_.insert(state, pixmap);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, *look);
     if (showsFocusRing()) {
         drawFocusRing(p, this);
     }
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* event) {
+    looks_.clear();
+    QWidget::resizeEvent(event);
 }

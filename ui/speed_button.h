@@ -7,6 +7,8 @@
 #include "key_repeat.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -70,6 +72,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void losePress();
@@ -80,6 +83,8 @@ private:
     Qt::MouseButtons held_ = Qt::NoButton;
     int keyHeld_ = 0; // the key that holds the button down, if any
     TKeyRepeat keyRepeat_;
+    QHash<quint32, QPixmap> looks_; // by style state, drawn once each
+    qreal looksRatio_ = 0;
     bool hovered_ = false;
     std::function<QString()> describe_;
 };
