@@ -120,31 +120,49 @@ void TCableModel::placeLines(double a) {
     segment[3] = {cable::span - loadPt[2].x, 0.0 - loadPt[2].y};
 }
 
-void TCableModel::balanceForces(bool withForces) {
+namespace {
+
+// Splits each load's weight along its two lines and gives line 2's pull at
+// each end: Q at load 1, R at load 2. False when two lines are (nearly)
+// parallel at a load.
+bool pullsOfLine2(const TCableModel& m, TVector W1, TVector W2, TVector& Q, TVector& R) {
     // At load 1: the pulls P of line 1 and Q of line 2 that carry weight 1.
-    TVector P = segment[1];
-    TVector Q = segment[2];
-    TVector W1{0.0, static_cast<double>(loadPt[1].weight)};
-    bool ok = splitForce(P, Q, W1);
-
+    TVector P = m.segment[1];
+    Q = m.segment[2];
+    if (!splitForce(P, Q, W1)) {
+        return false;
+    }
     // At load 2: the pulls R of line 2 and S of line 3 that carry weight 2.
-    TVector R = segment[2];
-    TVector S = segment[3];
-    TVector W2{0.0, static_cast<double>(loadPt[2].weight)};
-    if (ok) {
-        ok = splitForce(R, S, W2);
-    }
+    R = m.segment[2];
+    TVector S = m.segment[3];
+    return splitForce(R, S, W2);
+}
 
-    validData = ok;
-    if (!ok) {
+TVector weightOf(const TLoadPoint& load) {
+    return {0.0, static_cast<double>(load.weight)};
+}
+
+} // namespace
+
+void TCableModel::findImbalance() {
+    TVector Q, R;
+    validData = pullsOfLine2(*this, weightOf(loadPt[1]), weightOf(loadPt[2]), Q, R);
+    if (validData) {
+        // Q and R act on the two ends of line 2 in opposite directions, so
+        // they cancel exactly when the cable is at rest.
+        addVectors(Q, R, imbalance);
+    }
+}
+
+void TCableModel::balanceForces() {
+    const TVector W1 = weightOf(loadPt[1]);
+    const TVector W2 = weightOf(loadPt[2]);
+    TVector Q, R;
+    validData = pullsOfLine2(*this, W1, W2, Q, R);
+    if (!validData) {
         return;
     }
-    // Q and R act on the two ends of line 2 in opposite directions, so they
-    // cancel exactly when the cable is at rest.
     addVectors(Q, R, imbalance);
-    if (!withForces) {
-        return;
-    }
 
     TVector sum;
     addVectors(W1, R, sum);
@@ -193,7 +211,7 @@ bool TCableModel::solve(double tol) {
         }
         const double mid = (lo + hi) * 0.5;
         placeLines(mid);
-        balanceForces(false);
+        findImbalance();
         ++trials;
         if (validData) {
             // |imbalance| < tol, without the root.

@@ -146,9 +146,12 @@ struct TCableModel {
 
     // Places the cable with line 1 at angle a; line 3 always ends at the right support.
     void placeLines(double a);
-    // Balances both loads for the cable as last placed; the line forces too,
-    // unless the search only needs the imbalance.
-    void balanceForces(bool withForces = true);
+    // Balances both loads for the cable as last placed and finds only the
+    // imbalance, all that a trial of the search needs. validData is false
+    // when two lines meet (nearly) parallel at a load.
+    void findImbalance();
+    // The same balance, and the tension in each line from it.
+    void balanceForces();
 
     // Brackets line 1's angle from the lengths, then searches. True when found.
     bool setLimits();

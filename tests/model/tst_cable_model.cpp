@@ -107,6 +107,8 @@ private slots:
     void splitForceCases();
     void cosineAngleCases_data();
     void cosineAngleCases();
+    void balanceOfACablePlacedByHand_data();
+    void balanceOfACablePlacedByHand();
     void everyReachableCableBalances();
     void searchEndsWhenToleranceCannotBeMet();
 };
@@ -367,6 +369,68 @@ void TestCableModel::cosineAngleCases() {
     QFETCH(double, angle);
     const double got = cosineAngle(p1, p2, p3);
     QVERIFY2(std::fabs(got - angle) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
+}
+
+// Lines set by hand, left to right, worked on paper. A trial's balance finds
+// the imbalance and leaves the forces alone; the full balance finds both.
+// Two lines in one direction at a load cannot carry its weight.
+void TestCableModel::balanceOfACablePlacedByHand_data() {
+    QTest::addColumn<QList<double>>("lines"); // x, y of lines 1 to 3
+    QTest::addColumn<QList<int>>("weights");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<TVector>("imbalance");
+    QTest::addColumn<QList<double>>("forces");
+
+    const double root2 = std::sqrt(2.0), root5 = std::sqrt(5.0);
+    QTest::newRow("at rest: 45 degrees, flat, 45 degrees")
+        << QList<double>{1, 1, 1, 0, 1, -1} << QList<int>{1, 1} << true << TVector{0, 0}
+        << QList<double>{root2, 1, root2};
+    QTest::newRow("load 1 too heavy for that shape")
+        << QList<double>{1, 1, 1, 0, 1, -1} << QList<int>{2, 1} << true << TVector{-1, 0}
+        << QList<double>{root5, 1.5, root5};
+    QTest::newRow("lines 1 and 2 in one direction")
+        << QList<double>{12, 0, 1, 0, 12, 10} << QList<int>{1, 1} << false << TVector{}
+        << QList<double>{};
+    QTest::newRow("lines 2 and 3 in one direction")
+        << QList<double>{6, 8, 2, -1, 4, -2} << QList<int>{1, 1} << false << TVector{}
+        << QList<double>{};
+}
+
+void TestCableModel::balanceOfACablePlacedByHand() {
+    QFETCH(QList<double>, lines);
+    QFETCH(QList<int>, weights);
+    QFETCH(bool, valid);
+    QFETCH(TVector, imbalance);
+    QFETCH(QList<double>, forces);
+
+    TCableModel m = cableWith(12, 12, 12, weights[0], weights[1]);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        m.segment[i] = {lines[2 * qsizetype(i) - 2], lines[2 * qsizetype(i) - 1]};
+        m.force[i] = -1.0; // not yet found
+    }
+    TCableModel trial = m;
+    trial.findImbalance();
+    m.balanceForces();
+
+    QCOMPARE(trial.validData, valid);
+    QCOMPARE(m.validData, valid);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        QCOMPARE(trial.force[i], -1.0);
+    }
+    if (!valid) {
+        return;
+    }
+    for (const TCableModel* balanced : {&trial, &m}) {
+        QVERIFY2(std::fabs(balanced->imbalance.x - imbalance.x) < 1e-12 &&
+                     std::fabs(balanced->imbalance.y - imbalance.y) < 1e-12,
+                 qPrintable(QString("imbalance (%1, %2)")
+                                .arg(balanced->imbalance.x, 0, 'g', 17)
+                                .arg(balanced->imbalance.y, 0, 'g', 17)));
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        QVERIFY2(std::fabs(m.force[i] - forces[qsizetype(i) - 1]) < 1e-12,
+                 qPrintable(QString("force %1 is %2").arg(i).arg(m.force[i], 0, 'g', 17)));
+    }
 }
 
 // Every cable the buttons can reach: each length 1..24 with the sum 26..50,

@@ -27,7 +27,8 @@ struct TReferenceCable : TCableModel {
         loadPt[2].y = s1 + segment[2].y;
         segment[3] = {cable::span - loadPt[2].x, 0.0 - loadPt[2].y};
     }
-    // setLimits has found the bracket; the same halving, with the angles.
+    // setLimits has found the bracket; the same halving, with the angles, and
+    // the same balance: the imbalance at each trial, the forces at the end.
     bool solveByAngles() {
         validData = true;
         double lo = angleLow, hi = angleHigh;
@@ -40,7 +41,7 @@ struct TReferenceCable : TCableModel {
             }
             const double mid = (lo + hi) * 0.5;
             placeLinesByAngles(mid);
-            balanceForces();
+            findImbalance();
             ++trials;
             if (validData) {
                 found = vectorLength(imbalance) < cable::tolerance;
@@ -48,6 +49,9 @@ struct TReferenceCable : TCableModel {
                     (imbalance.x >= 0.0 ? hi : lo) = mid;
                 }
             }
+        }
+        if (validData) {
+            balanceForces();
         }
         return found;
     }
