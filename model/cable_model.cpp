@@ -31,14 +31,15 @@ void addVectors(TVector A, TVector B, TVector& out) {
     out.y = A.y + B.y;
 }
 
-double cosineAngle(double p1, double p2, double p3) {
-    double c = (p2 * p2 + p3 * p3 - p1 * p1) / (2.0 * p2 * p3);
+double clampCosine(double c) {
     if (c > 1.0) {
-        c = 1.0;
-    } else if (!(c >= -1.0)) {
-        c = -1.0;
+        return 1.0;
     }
-    return std::acos(c);
+    return c >= -1.0 ? c : -1.0;
+}
+
+double cosineAngle(double p1, double p2, double p3) {
+    return std::acos(clampCosine((p2 * p2 + p3 * p3 - p1 * p1) / (2.0 * p2 * p3)));
 }
 
 TStepResult TCableModel::applyStep(std::uint8_t code) {
@@ -100,15 +101,9 @@ void TCableModel::placeLines(double a) {
 
     // Line 2 turns down from that direction by the angle at load 1 of the
     // triangle load 1 / load 2 / right support; its cosine comes from the
-    // law of cosines (held to [-1, 1], where rounding or a triangle that
-    // cannot close would leave it), its sine is never negative. Line 2's
+    // law of cosines, held to [-1, 1], its sine is never negative. Line 2's
     // direction is the sum of the two angles, from their cosines and sines.
-    double cosTurn = (d * d + L2 * L2 - L3 * L3) / (2.0 * d * L2);
-    if (cosTurn > 1.0) {
-        cosTurn = 1.0;
-    } else if (!(cosTurn >= -1.0)) {
-        cosTurn = -1.0;
-    }
+    const double cosTurn = clampCosine((d * d + L2 * L2 - L3 * L3) / (2.0 * d * L2));
     const double sinTurn = std::sqrt(1.0 - cosTurn * cosTurn);
     const double toUnit = 1.0 / d;
     const double cosB = (cosTurn * run + sinTurn * s1) * toUnit;

@@ -119,6 +119,10 @@ struct TStepOutcome {
 bool splitForce(TVector& A, TVector& B, TVector C);
 double vectorLength(TVector V);
 void addVectors(TVector A, TVector B, TVector& out);
+// A cosine held to [-1, 1], where rounding or a triangle that cannot close
+// would leave it: above 1 is 1, and a value that is not at least -1, NaN
+// included, is -1.
+double clampCosine(double c);
 // Law of cosines: the angle (0..pi) opposite side p1 in the triangle with
 // sides p1, p2, p3. A triangle that cannot close gives 0 or pi.
 double cosineAngle(double p1, double p2, double p3);

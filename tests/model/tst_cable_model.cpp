@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -105,6 +106,8 @@ private slots:
     void reachableCables();
     void splitForceCases_data();
     void splitForceCases();
+    void clampCosineCases_data();
+    void clampCosineCases();
     void cosineAngleCases_data();
     void cosineAngleCases();
     void balanceOfACablePlacedByHand_data();
@@ -345,6 +348,27 @@ void TestCableModel::splitForceCases() {
         QCOMPARE(sum.x, c.x);
         QCOMPARE(sum.y, c.y);
     }
+}
+
+void TestCableModel::clampCosineCases_data() {
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("held");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("inside stays") << 0.25 << 0.25;
+    QTest::newRow("1 stays") << 1.0 << 1.0;
+    QTest::newRow("-1 stays") << -1.0 << -1.0;
+    QTest::newRow("rounded above 1") << std::nextafter(1.0, 2.0) << 1.0;
+    QTest::newRow("rounded below -1") << std::nextafter(-1.0, -2.0) << -1.0;
+    QTest::newRow("infinity") << inf << 1.0;
+    QTest::newRow("minus infinity") << -inf << -1.0;
+    QTest::newRow("NaN: -1") << std::numeric_limits<double>::quiet_NaN() << -1.0;
+}
+
+void TestCableModel::clampCosineCases() {
+    QFETCH(double, c);
+    QFETCH(double, held);
+    QCOMPARE(clampCosine(c), held);
 }
 
 void TestCableModel::cosineAngleCases_data() {
