@@ -74,7 +74,6 @@ template <typename T, std::size_t N> struct TOneBased {
         assert(i >= 1 && i <= N);
         return items[i - 1];
     }
-    static constexpr std::size_t size() { return N; }
 };
 
 // What one adjustment step changed.
