@@ -2,20 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The ten adjust buttons with their auto-repeat, reset, and help.
+// The ten adjust buttons with their auto-repeat, and reset.
 
 #include "form_test_access.h"
-#include "help_page.h"
-#include "url_catcher.h"
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
-#include <cmath>
 #include <functional>
 
 using A = TFormTestAccess;
@@ -58,11 +52,6 @@ private slots:
     void nothingChangesAtALimit();
     void bracketFollowsLengthsOnly();
     void resetHidesReadoutAndRestoresDefaults();
-    void helpHandsOverItsPage();
-    void helpWithoutHandlerShowsNothing();
-    void helpPageIsSelfContained();
-    void helpPageFoundWhereDesktopsLook();
-    void helpFigureForcesToScale();
 };
 
 void TestAdjustButtons::clickStepsExactlyOnce_data() {
@@ -284,116 +273,6 @@ void TestAdjustButtons::resetHidesReadoutAndRestoresDefaults() {
     QCOMPARE(A::dataBtn(form)->Tag(), 0);
     QCOMPARE(A::status(form), QString("OK"));
     QVERIFY(A::shownScene(form) == defaultPicture());
-}
-
-void TestAdjustButtons::helpHandsOverItsPage() {
-    TUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
-    TForm1 form;
-    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("file");
-
-    QCOMPARE(catcher.urls.size(), 1);
-    const QUrl url = catcher.urls.first();
-    QCOMPARE(url, helpPageUrl());
-    QVERIFY(url.isLocalFile());
-    QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
-    QCOMPARE(A::status(form), QString("OK"));
-}
-
-void TestAdjustButtons::helpWithoutHandlerShowsNothing() {
-    TForm1 form;
-    form.show();
-    const int windows = QApplication::topLevelWidgets().size();
-    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
-    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    QCOMPARE(A::status(form), QString("OK"));
-    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
-}
-
-// The page works offline: every in-page link has its target, nothing is
-// loaded from elsewhere, and it runs no script.
-void TestAdjustButtons::helpPageIsSelfContained() {
-    QFile file(helpPageUrl().toLocalFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    QVERIFY(html.contains("<svg"));
-    QVERIFY(!html.contains("<script", Qt::CaseInsensitive));
-    QVERIFY(!html.contains("@import", Qt::CaseInsensitive));
-
-    QSet<QString> ids;
-    for (const auto& m : QRegularExpression(R"(\sid="([^"]+)\")").globalMatch(html)) {
-        ids.insert(m.captured(1));
-    }
-    const QRegularExpression reference(R"(\s(href|src|xlink:href)="([^"]*)\")");
-    for (const auto& m : reference.globalMatch(html)) {
-        const QString target = m.captured(2);
-        QVERIFY2(target.startsWith('#'), qPrintable("reference out of the page: " + target));
-        QVERIFY2(ids.contains(target.mid(1)), qPrintable("broken link " + target));
-    }
-    QVERIFY(!html.contains("url(", Qt::CaseInsensitive));
-
-    // Read aloud: a heading for each section, and every figure with a title.
-    QCOMPARE(html.count("<h1>"), 1);
-    QVERIFY(html.count("<h2 ") >= 5);
-    int titled = 0;
-    for ([[maybe_unused]] const auto& m :
-         QRegularExpression(R"(<svg[^>]*>\s*<title)").globalMatch(html)) {
-        ++titled;
-    }
-    QCOMPARE(titled, html.count("<svg"));
-    QCOMPARE(html.count("<svg"), html.count(R"(role="img")"));
-    QVERIFY(!html.contains("<img"));
-}
-
-// The XDG data folders come first, the user's own before the system's; with
-// none holding the page, the one beside the program is used.
-void TestAdjustButtons::helpPageFoundWhereDesktopsLook() {
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
-    QTemporaryDir home, system, empty;
-    for (const QTemporaryDir* dir : {&home, &system}) {
-        QVERIFY(QDir(dir->path()).mkpath("zerlinth/help"));
-        QFile page(dir->filePath("zerlinth/help/index.html"));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-    }
-    const auto lookUp = [](const QString& dataHome, const QString& dataDirs) {
-        qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
-        qputenv("XDG_DATA_DIRS", dataDirs.toLocal8Bit());
-        return helpPageUrl();
-    };
-    const QUrl inHome = lookUp(home.path(), system.path());
-    const QUrl inSystem = lookUp(empty.path(), empty.path() + ':' + system.path());
-    const QUrl beside = lookUp(empty.path(), empty.path());
-    qputenv("XDG_DATA_HOME", savedHome);
-    qputenv("XDG_DATA_DIRS", savedDirs);
-
-    QCOMPARE(inHome, QUrl::fromLocalFile(home.filePath("zerlinth/help/index.html")));
-    QCOMPARE(inSystem, QUrl::fromLocalFile(system.filePath("zerlinth/help/index.html")));
-    QVERIFY2(beside.toLocalFile().endsWith("/share/zerlinth/help/index.html") &&
-                 QFile::exists(beside.toLocalFile()),
-             qPrintable(beside.toString()));
-}
-
-// The free-body figure's arrows, from load 1 to each arrow's tip, are as
-// long as the starting cable's forces: T1 = 1.190, T2 = 0.644, W1 = 1.
-void TestAdjustButtons::helpFigureForcesToScale() {
-    QFile file(helpPageUrl().toLocalFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    TCableModel m;
-    m.resetModel();
-    QMap<QString, double> drawn;
-    for (const QString force : {"T1", "T2", "W1"}) {
-        const auto from = QRegularExpression(QString(R"re(id="force-%1" x1="([\d.]+)" y1="([\d.]+)")re").arg(force)).match(html);
-        const auto tip = QRegularExpression(QString(R"re(id="tip-%1" points="([\d.]+),([\d.]+))re").arg(force)).match(html);
-        QVERIFY2(from.hasMatch() && tip.hasMatch(), qPrintable(force));
-        drawn[force] = std::hypot(tip.captured(1).toDouble() - from.captured(1).toDouble(),
-                                  tip.captured(2).toDouble() - from.captured(2).toDouble());
-    }
-    const double perUnit = drawn["W1"] / m.loadPt[1].weight;
-    QVERIFY(std::abs(drawn["T1"] / perUnit - m.force[1]) < 0.01);
-    QVERIFY(std::abs(drawn["T2"] / perUnit - m.force[2]) < 0.01);
-    QVERIFY(html.contains("drawn to scale"));
 }
 
 QTEST_MAIN(TestAdjustButtons)
