@@ -4,11 +4,20 @@
 
 #pragma once
 
+#include <QIcon>
+#include <QString>
 #include <QUrl>
 
-// The help page shipped with the program, zerlinth/help/index.html, looked
-// up as desktop programs look up their data: in the XDG data folders
-// (XDG_DATA_HOME, then XDG_DATA_DIRS), then under the install prefix the
-// program was built for, then in share/ beside the executable's folder (the
-// build tree, or an installed tree that was moved). Empty when there is none.
+// The program's own files, looked up as desktop programs look up their data:
+// in the XDG data folders (XDG_DATA_HOME, then XDG_DATA_DIRS), then under
+// the install prefix the program was built for, then in share/ beside the
+// executable's folder (the build tree, or an installed tree that was moved).
+
+// The path of the data file (relative to a data folder); empty when none.
+QString installedDataFile(const QString& relative);
+// The help page, zerlinth/help/index.html; empty when there is none.
 QUrl helpPageUrl();
+// The window's icon, from the bitmaps installed for the desktop's menus;
+// read from those files rather than looked up through the icon theme, whose
+// index would stay in memory. Null when none is installed.
+QIcon windowIcon();

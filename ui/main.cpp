@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "display_guard.h"
+#include "help_page.h"
 #include "main_window.h"
 #include "screen_fit.h"
 
@@ -26,10 +27,8 @@ int main(int argc, char** argv) {
     TForm1 form(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
                                         QSize(ui::clientWidth, ui::clientHeight)));
     form.show();
-    // The icon is looked up in the desktop's theme once the first picture is
-    // up, so the search does not delay it.
-    QObject::connect(&form, &TForm1::firstExposed, &form, [] {
-        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zerlinth.zerlinth")));
-    }, Qt::QueuedConnection);
+    // The icon is read once the first picture is up, so it does not delay it.
+    QObject::connect(&form, &TForm1::firstExposed, &form, [] { QApplication::setWindowIcon(windowIcon()); },
+                     Qt::QueuedConnection);
     return app.exec();
 }

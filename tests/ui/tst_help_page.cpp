@@ -65,6 +65,7 @@ private slots:
     void helpPageIsSelfContained();
     void helpPageFoundWhereDesktopsLook();
     void helpFigureForcesToScale();
+    void windowIconFromItsOwnFiles();
 
 private:
     // Outlives every test, so the handler never points at a destroyed catcher.
@@ -189,6 +190,14 @@ void TestHelpPage::helpFigureForcesToScale() {
     QVERIFY(std::abs(drawn["T1"] / perUnit - m.force[1]) < 0.01);
     QVERIFY(std::abs(drawn["T2"] / perUnit - m.force[2]) < 0.01);
     QVERIFY(html.contains("drawn to scale"));
+}
+
+// The window's icon is read from the bitmaps laid out for the desktop's
+// menus (here those of the build tree), whatever the icon theme holds.
+void TestHelpPage::windowIconFromItsOwnFiles() {
+    const QIcon icon = windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(64, 64), QSize(128, 128)}));
+    QCOMPARE(icon.pixmap(QSize(48, 48)).size(), QSize(48, 48));
 }
 
 QTEST_MAIN(TestHelpPage)
