@@ -7,6 +7,7 @@
 #include "focus_ring.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,18 +24,19 @@ bool isPressKey(int key) {
 } // namespace
 
 TSpeedButton::TSpeedButton(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption), captionColor_(palette().color(QPalette::ButtonText)) {
+    : QWidget(parent), captionText_(caption), captionColor_(palette().color(QPalette::ButtonText)) {
     setAttribute(Qt::WA_Hover);
     setContextMenuPolicy(Qt::PreventContextMenu); // a right press steps, it opens no menu
     setFocusPolicy(Qt::TabFocus);
 }
 
 void TSpeedButton::setCaption(const QString& caption) {
-    if (caption == caption_) {
+    if (caption == captionText_) {
         return;
     }
-    caption_ = caption;
+    captionText_ = caption;
     looks_.clear();
+    laidOut_ = false;
     update();
     if (accessibleName().isEmpty()) { // the caption is the name
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -148,6 +150,7 @@ void TSpeedButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
         event->type() == QEvent::StyleChange) {
         looks_.clear();
+        laidOut_ = false;
     }
     const bool lost = (event->type() == QEvent::EnabledChange && !isEnabled()) ||
                       (event->type() == QEvent::ActivationChange && !isActiveWindow());
@@ -169,9 +172,11 @@ void TSpeedButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-// The button's look in each of its states is drawn once, at the screen's
-// pixel ratio, and copied from then on; a change of caption, colour, font,
-// palette, style or size draws it anew.
+// Flat, the button is its caption, laid out once and drawn from its glyphs
+// from then on. Raised under the pointer or sunken while held, its look in
+// that state is drawn once, at the screen's pixel ratio, and copied from
+// then on; a change of caption, colour, font, palette, style or size makes
+// both anew.
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QStyleOptionToolButton option;
     option.initFrom(this);
@@ -186,27 +191,42 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != looksRatio_) {
         looks_.clear();
+        laidOut_ = false;
         looksRatio_ = ratio;
     }
-    const quint32 state = quint32(option.state) ^ (hovered_ ? 0x80000000u : 0u);
-    auto look = looks_.find(state);
-    if (look == looks_.end()) {
-        QPixmap pixmap(size() * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(palette().color(backgroundRole()));
-        QPainter p(&pixmap);
-        // Flat until the pointer is over it, sunken while held.
-        if (down || hovered_) {
-            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, this);
+    const auto drawCaption = [&](QPainter& p, int offset) {
+        if (!laidOut_) {
+            caption_.setText(captionText_);
+            caption_.setTextFormat(Qt::PlainText);
+            caption_.prepare(QTransform::fromScale(ratio, ratio), font());
+            laidOut_ = true;
         }
+        // Centred as a painter centres a text in a rectangle.
+        const QFontMetricsF metrics(font());
         p.setFont(font());
         p.setPen(captionColor_);
-        p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption_);
-        p.end();
-        look = looks_.insert(state, pixmap);
-    }
+        p.drawStaticText(QPointF((width() - metrics.horizontalAdvance(captionText_)) / 2 + offset,
+                                 (height() - metrics.ascent() - metrics.descent()) / 2 + offset),
+                         caption_);
+    };
     QPainter p(this);
-    p.drawPixmap(0, 0, *look);
+    if (!down && !hovered_) {
+        drawCaption(p, 0);
+    } else {
+        const quint32 state = quint32(option.state);
+        auto look = looks_.find(state);
+        if (look == looks_.end()) {
+            QPixmap pixmap(size() * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(palette().color(backgroundRole()));
+            QPainter onLook(&pixmap);
+            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &onLook, this);
+            drawCaption(onLook, down ? 1 : 0);
+            onLook.end();
+            look = looks_.insert(state, pixmap);
+        }
+        p.drawPixmap(0, 0, *look);
+    }
     if (showsFocusRing()) {
         drawFocusRing(p, this);
     }
@@ -214,5 +234,6 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 
 void TSpeedButton::resizeEvent(QResizeEvent* event) {
     looks_.clear();
+    laidOut_ = false;
     QWidget::resizeEvent(event);
 }

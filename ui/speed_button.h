@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +39,7 @@ public:
 
     int Tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    QString caption() const { return caption_; }
+    QString caption() const { return captionText_; }
     void setCaption(const QString& caption);
     void setCaptionColor(const QColor& color);
     bool isDown() const { return held_ != Qt::NoButton || keyHeld_ != 0; }
@@ -78,12 +79,14 @@ private:
     void losePress();
 
     int tag_ = 0;
-    QString caption_;
+    QString captionText_;
+    QStaticText caption_; // laid out once
+    bool laidOut_ = false;
     QColor captionColor_;
     Qt::MouseButtons held_ = Qt::NoButton;
     int keyHeld_ = 0; // the key that holds the button down, if any
     TKeyRepeat keyRepeat_;
-    QHash<quint32, QPixmap> looks_; // by style state, drawn once each
+    QHash<quint32, QPixmap> looks_; // raised and sunken, by style state, drawn once each
     qreal looksRatio_ = 0;
     bool hovered_ = false;
     std::function<QString()> describe_;

@@ -7,6 +7,9 @@
 #include "form_test_access.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTest>
 #include <QWindow>
 
@@ -44,6 +47,8 @@ private slots:
     void clickStepsExactlyOnce_data();
     void clickStepsExactlyOnce();
     void rightButtonStepsLikeLeft();
+    void looksAsAPainterDrawsThem_data();
+    void looksAsAPainterDrawsThem();
     void releaseOffTheButtonStopsRepeat();
     void repeatSchedule();
     void repeatEndsWhenTheReleaseCannotCome_data();
@@ -273,6 +278,51 @@ void TestAdjustButtons::resetHidesReadoutAndRestoresDefaults() {
     QCOMPARE(A::dataBtn(form)->Tag(), 0);
     QCOMPARE(A::status(form), QString("OK"));
     QVERIFY(A::shownScene(form) == defaultPicture());
+}
+
+void TestAdjustButtons::looksAsAPainterDrawsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("down");
+    for (const char* name : {"load1plus", "line3min", "dataBtn", "resetBtn", "helpBtn"}) {
+        QTest::addRow("%s, flat", name) << QString(name) << false;
+        QTest::addRow("%s, held", name) << QString(name) << true;
+    }
+}
+
+// The looks a button keeps are the ones a painter draws: the style's panel
+// when held, and the caption centred in the button, one pixel lower and
+// further right when held.
+void TestAdjustButtons::looksAsAPainterDrawsThem() {
+    QFETCH(QString, name);
+    QFETCH(bool, down);
+    TForm1 form;
+    TSpeedButton* b = form.findChild<TSpeedButton*>(name);
+    QVERIFY(b);
+    if (down) {
+        QTest::mousePress(b, Qt::RightButton); // steps, or shows nothing, and holds
+    }
+    const QImage kept = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage drawn(b->size(), QImage::Format_RGB32);
+    drawn.fill(b->palette().color(b->backgroundRole()));
+    {
+        QPainter p(&drawn);
+        if (down) {
+            QStyleOptionToolButton option;
+            option.initFrom(b);
+            option.state |= QStyle::State_AutoRaise | QStyle::State_Sunken;
+            option.state &= ~QStyle::State_HasFocus;
+            b->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, b);
+        }
+        p.setFont(b->font());
+        p.setPen(name == "dataBtn" ? QColor(0, 0, 255) : name == "resetBtn" ? QColor(255, 0, 0)
+                 : name == "helpBtn" ? QColor(255, 0, 255) : QColor(0, 0, 0));
+        p.drawText(b->rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, b->caption());
+    }
+    QCOMPARE(kept, drawn);
+    if (down) {
+        QTest::mouseRelease(b, Qt::RightButton);
+    }
 }
 
 QTEST_MAIN(TestAdjustButtons)
