@@ -104,13 +104,17 @@ std::vector<TReadoutLine> TPaintBox::readoutLines() const {
 
 // The exposed parts of the picture, copied as they are: each part's device
 // pixels from the picture's same pixels, which are the screen's one to one
-// (the picture is made for the area's scale and the screen's ratio).
+// (the picture is made for the area's scale and the screen's ratio). Each is
+// copied under a clip of its own rectangle: clipped to the many rectangles
+// of the region, a painter copies an image pixel by pixel, to one rectangle
+// row by row.
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (picture_ && !picture_->isNull()) {
         const qreal ratio = devicePixelRatioF();
         for (const QRect& r : event->region()) {
             const QRect source = canvas::devicePixels(r, ratio);
+            p.setClipRect(r);
             p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio), *picture_,
                         QRectF(source));
         }
