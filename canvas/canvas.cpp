@@ -61,6 +61,13 @@ QFont searchCellFont(const QString& name, int cellHeight, bool bold) {
     return best;
 }
 
+// The pixels two rectangles share, worked out here: a fill meets every part
+// of the clip, and a grid line has fewer pixels in a part than a call costs.
+QRect common(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
 } // namespace
 
 int canvas::deviceEdge(int logical, qreal ratio) {
@@ -172,8 +179,12 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
         picture && picture->depth() == 32 && color.alpha() == 255) {
         uchar* const bits = picture->bits();
         const qsizetype stride = picture->bytesPerLine();
+        const QRect whole = picture->rect();
         const auto write = [&, rgb = color.rgb()](const QRect& pixels) {
-            const QRect r = pixels.intersected(picture->rect());
+            const QRect r = common(pixels, whole);
+            if (r.isEmpty()) {
+                return;
+            }
             auto* row = reinterpret_cast<QRgb*>(bits + r.top() * stride) + r.left();
             const qsizetype step = stride / qsizetype(sizeof(QRgb));
             if (r.width() == 1) { // a grid line down the picture
@@ -195,9 +206,7 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
                 }
             }
             for (const QRect& part : deviceParts_) {
-                if (part.intersects(device)) {
-                    write(part.intersected(device));
-                }
+                write(common(part, device));
             }
         }
         return;
@@ -511,6 +520,9 @@ void TCanvas::applyFont() {
     if (!fontApplied_ || f.Name != appliedFontSettings_.Name ||
         f.Height != appliedFontSettings_.Height || f.Style != appliedFontSettings_.Style) {
         appliedFont_ = cellFont(f.Name, f.Height, f.Style == TFontStyle::fsBold);
+        const QFontMetrics metrics(appliedFont_);
+        appliedHeight_ = metrics.height();
+        appliedAscent_ = metrics.ascent();
         appliedFontSettings_ = f;
         fontApplied_ = true;
     }
@@ -518,15 +530,14 @@ void TCanvas::applyFont() {
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     applyFont();
-    const QFontMetrics metrics(appliedFont_);
     TMeasured& m = measured(text);
     const int advance = m.width;
     settings_.PenPos = QPoint(x + advance, y);
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
-        fill(x, y, advance, metrics.height(), settings_.Brush.Color);
+        fill(x, y, advance, appliedHeight_, settings_.Brush.Color);
     }
     // Glyphs may reach a little past their advance.
-    const QRect area(x - 2, y, advance + 4, metrics.height());
+    const QRect area(x - 2, y, advance + 4, appliedHeight_);
     if (!reaches(area)) {
         return;
     }
@@ -551,7 +562,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         }
         clipped(*p, area, true, [&] { p->drawStaticText(QPoint(x, y), m.laidOut); });
     } else {
-        clipped(*p, area, true, [&] { p->drawText(QPoint(x, y + metrics.ascent()), text); });
+        clipped(*p, area, true, [&] { p->drawText(QPoint(x, y + appliedAscent_), text); });
     }
 }
 

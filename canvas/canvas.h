@@ -168,6 +168,8 @@ private:
     TCanvasSettings settings_;
     QFont appliedFont_;
     TFont appliedFontSettings_;
+    int appliedHeight_ = 0; // the applied font's cell, measured once
+    int appliedAscent_ = 0;
     bool fontApplied_ = false;
     // The texts last measured or drawn (weight numbers, axis numbers), for
     // the font settings they were measured in: their widths, and their

@@ -222,12 +222,19 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
             reach[std::size_t(f)].push_back({r.left(), r.right() + 1});
         }
     }
-    TRuns spare;
     for (TRuns& runs : reach) {
         std::sort(runs.begin(), runs.end(), [](const TRun& x, const TRun& y) { return x.left < y.left; });
-        const TRuns sorted = std::exchange(runs, {});
-        addTo(runs, sorted, spare);
+        std::size_t kept = 0;
+        for (const TRun& run : runs) {
+            if (kept > 0 && run.left <= runs[kept - 1].right) {
+                runs[kept - 1].right = std::max(runs[kept - 1].right, run.right);
+            } else {
+                runs[kept++] = run;
+            }
+        }
+        runs.resize(kept);
     }
+    TRuns spare, band;
     const auto rowsOf = [&](int first, int end) {
         return std::min(end * step, bounds.height()) - first * step;
     };
@@ -236,7 +243,7 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
     std::vector<int> from(std::size_t(steps) + 1, 0);
     for (int j = 1; j <= steps; ++j) {
         least[std::size_t(j)] = -1;
-        TRuns band;
+        band.clear();
         for (int i = j - 1; i >= std::max(0, j - tallest); --i) {
             addTo(band, reach[std::size_t(i)], spare);
             const long c = least[std::size_t(i)] + bandOf(band, rowsOf(i, j), cost, [](const TRun&) {});
@@ -249,7 +256,7 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
     std::vector<QRect> rects;
     for (int j = steps; j > 0; j = from[std::size_t(j)]) {
         const int i = from[std::size_t(j)];
-        TRuns band;
+        band.clear();
         for (int f = i; f < j; ++f) {
             addTo(band, reach[std::size_t(f)], spare);
         }
