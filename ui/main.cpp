@@ -12,6 +12,9 @@
 #include <QScreen>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) {
     if (const char* missing = TDisplayGuard::missingDisplay()) {
@@ -28,7 +31,16 @@ int main(int argc, char** argv) {
                                         QSize(ui::clientWidth, ui::clientHeight)));
     form.show();
     // The icon is read once the first picture is up, so it does not delay it.
-    QObject::connect(&form, &TForm1::firstExposed, &form, [] { QApplication::setWindowIcon(windowIcon()); },
+    // Then what starting freed (the font lists read, the first layouts) is
+    // given back to the system rather than kept for allocations that never
+    // come: after start-up the window allocates little.
+    QObject::connect(&form, &TForm1::firstExposed, &form,
+                     [] {
+                         QApplication::setWindowIcon(windowIcon());
+#ifdef __GLIBC__
+                         malloc_trim(0);
+#endif
+                     },
                      Qt::QueuedConnection);
     return app.exec();
 }
