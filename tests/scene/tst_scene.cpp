@@ -60,6 +60,7 @@ class TestScene : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { scene::setPictureSource(scene::defaultPictureSource); }
     void pixels_data();
     void pixels();
     void gridAloneDarkAtSupportLine();
@@ -398,9 +399,9 @@ void TestScene::showSceneHandsOverWhatChanged() {
 void TestScene::noMemoryKeepsThePicture() {
     TSceneMap map;
     const auto refuse = [](QSize) { return QImage(); };
-    const scene::TPictureSource usual = scene::setPictureSource(refuse);
+    scene::setPictureSource(refuse);
     const bool firstWithout = paintScene(map, solved(12, 12, 12, 1, 1));
-    scene::setPictureSource(usual);
+    scene::setPictureSource(scene::defaultPictureSource);
     QVERIFY(!firstWithout);
     QVERIFY(map.image.isNull());
 
@@ -408,7 +409,7 @@ void TestScene::noMemoryKeepsThePicture() {
     const QImage good = map.image.copy();
     scene::setPictureSource(refuse);
     const bool later = paintScene(map, solved(12, 12, 12, 25, 1)); // needs no new picture
-    scene::setPictureSource(usual);
+    scene::setPictureSource(scene::defaultPictureSource);
     QVERIFY(later);
     QVERIFY(map.image != good);
 }

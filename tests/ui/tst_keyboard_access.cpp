@@ -123,6 +123,11 @@ class TestKeyboardAccess : public QObject {
 private slots:
     // Runs on a desktop's accessibility bus: there Qt tells its events.
     void initTestCase() { QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); })); }
+    // The listener and the help page's catcher go, passed or failed.
+    void cleanup() {
+        TEventLog::stop();
+        QDesktopServices::unsetUrlHandler("file");
+    }
     void tabWalksTheButtonsInLayoutOrder();
     void pressKeysStepLikeAMousePress_data();
     void pressKeysStepLikeAMousePress();

@@ -67,7 +67,11 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() { savedLocale = QLocale(); }
-    void cleanup() { QLocale::setDefault(savedLocale); }
+    // What a test changed for the whole program goes back, passed or failed.
+    void cleanup() {
+        QLocale::setDefault(savedLocale);
+        scene::setPictureSource(scene::defaultPictureSource);
+    }
 
     void startsWithTheDefaultCable();
     void framesAndBarsOnTheWindow();
@@ -364,7 +368,7 @@ void TestMainWindow::nothingIsSaidWithoutAListener() {
 
 void TestMainWindow::noMemoryForThePicture() {
     const auto refuse = [](QSize) { return QImage(); };
-    const scene::TPictureSource usual = scene::setPictureSource(refuse);
+    scene::setPictureSource(refuse);
     TForm1 form;
     QCOMPARE(A::status(form), QString("error: out of memory"));
     QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
@@ -372,7 +376,7 @@ void TestMainWindow::noMemoryForThePicture() {
     QCOMPARE(A::status(form), QString("error: out of memory"));
     QCOMPARE(A::values(form)[1], QString("2"));
 
-    scene::setPictureSource(usual);
+    scene::setPictureSource(scene::defaultPictureSource);
     QTest::mouseClick(form.findChild<TSpeedButton*>("load1plus"), Qt::LeftButton);
     QCOMPARE(A::status(form), QString("OK"));
     TCableModel expected;
