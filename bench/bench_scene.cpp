@@ -20,7 +20,9 @@
 
 namespace {
 
-qreal ratioOf(const benchmark::State& state) { return state.range(0) / 100.0; }
+qreal ratioOf(const benchmark::State& state) {
+    return state.range(0) / 100.0;
+}
 
 QSize deviceSize(qreal ratio) {
     return (QSizeF(scene::width, scene::height) * ratio).toSize();
@@ -38,8 +40,9 @@ public:
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : changed) {
-            p.drawImage(r, picture, QRectF(QRectF(r).topLeft() * picture.devicePixelRatio(),
-                                           QSizeF(r.size()) * picture.devicePixelRatio()));
+            p.drawImage(r, picture,
+                        QRectF(QRectF(r).topLeft() * picture.devicePixelRatio(),
+                               QSizeF(r.size()) * picture.devicePixelRatio()));
         }
     }
     QImage image;

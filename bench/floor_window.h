@@ -32,7 +32,8 @@ public:
             auto* label = new QLabel(QStringLiteral("label %1").arg(i), this);
             label->move(48 + 120 * i, 0);
         }
-        picture_ = QImage(QSize(scene::width, scene::height) * devicePixelRatioF(), QImage::Format_RGB32);
+        picture_ =
+            QImage(QSize(scene::width, scene::height) * devicePixelRatioF(), QImage::Format_RGB32);
         picture_.setDevicePixelRatio(devicePixelRatioF());
         picture_.fill(Qt::white);
     }

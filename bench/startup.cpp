@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "floor") == 0) {
         window = std::make_unique<TFloorWindow>();
     } else {
-        window = std::make_unique<TForm1>(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
-                                                                  QSize(ui::clientWidth, ui::clientHeight)));
+        window = std::make_unique<TForm1>(nullptr,
+                                          windowScaleFor(QGuiApplication::primaryScreen(),
+                                                         QSize(ui::clientWidth, ui::clientHeight)));
     }
     window->show();
     // Exposed, and then painted and flushed: the next turn of the loop.
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &app, [&app] {
                 // The anonymous memory (heap and pictures) at the first picture.
                 QFile status(QStringLiteral("/proc/self/status"));
-                if (qEnvironmentVariableIsSet("STARTUP_MEMORY") && status.open(QIODevice::ReadOnly)) {
+                if (qEnvironmentVariableIsSet("STARTUP_MEMORY") &&
+                    status.open(QIODevice::ReadOnly)) {
                     for (const QByteArray& line : status.readAll().split('\n')) {
                         if (line.startsWith("RssAnon")) {
                             std::printf("%s\n", line.constData());

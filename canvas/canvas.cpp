@@ -8,9 +8,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QtMath>
 #include <QPaintDevice>
 #include <QPen>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -91,10 +91,12 @@ QFont cellFont(const QString& name, int cellHeight, bool bold) {
     // tried at the size the typeface's proportions give. Only when the
     // measurement disagrees (another typeface serves the name) is every
     // size searched.
-    const TKnownCell* known = std::find_if(std::begin(knownCells), std::end(knownCells),
-                                           [&](const TKnownCell& k) { return k.cellHeight == cellHeight; });
+    const TKnownCell* known =
+        std::find_if(std::begin(knownCells), std::end(knownCells),
+                     [&](const TKnownCell& k) { return k.cellHeight == cellHeight; });
     const bool isKnown = known != std::end(knownCells);
-    const QFont guess = sized(name, isKnown ? known->pixelSize : std::max(1, qRound(cellHeight / 1.149)), bold);
+    const QFont guess =
+        sized(name, isKnown ? known->pixelSize : std::max(1, qRound(cellHeight / 1.149)), bold);
     const int measured = QFontMetrics(guess).height();
     const QFont font = measured == (isKnown ? known->measuredCell : cellHeight)
                            ? guess
@@ -175,7 +177,8 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
     device.setHeight(std::max(1, device.height()));
     // On a 32-bit picture the pixels are written straight into its rows: a
     // painter's fill costs more to set up than a grid line has pixels.
-    if (auto* picture = device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    if (auto* picture =
+            device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
         picture && picture->depth() == 32 && color.alpha() == 255) {
         uchar* const bits = picture->bits();
         const qsizetype stride = picture->bytesPerLine();
@@ -224,7 +227,8 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
         p->fillRect(device, color);
     } else {
         for (const QRect& part : clip_) {
-            if (const QRect cut = canvas::devicePixels(part, ratio).intersected(device); !cut.isEmpty()) {
+            if (const QRect cut = canvas::devicePixels(part, ratio).intersected(device);
+                !cut.isEmpty()) {
                 p->fillRect(cut, color);
             }
         }
@@ -236,7 +240,8 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
 // rectangle where it meets one, a region where it meets more. Text, whose
 // glyphs a region clips only to its bounds, is drawn once within each part
 // instead; the parts are apart, so each pixel is still drawn once.
-template <typename TDraw> void TCanvas::clipped(QPainter& p, const QRect& area, bool text, TDraw draw) {
+template <typename TDraw>
+void TCanvas::clipped(QPainter& p, const QRect& area, bool text, TDraw draw) {
     if (clip_.isEmpty()) {
         draw();
         return;
@@ -426,7 +431,8 @@ void TCanvas::LineTo(int x, int y) {
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setPen(QPen(pen.Color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const bool inside =
-        clip_.isEmpty() || std::all_of(bands.begin(), bands.end(), [this](const QRect& r) { return insideClip(r); });
+        clip_.isEmpty() ||
+        std::all_of(bands.begin(), bands.end(), [this](const QRect& r) { return insideClip(r); });
     if (inside) {
         p->drawLine(a, b);
     } else {
@@ -582,5 +588,6 @@ TCanvas::TMeasured& TCanvas::measured(const QString& text) {
         measured_.clear();
     }
     const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);
-    return measured_.emplace_back(TMeasured{f.Name, f.Height, f.Style, text, width, QStaticText(), false, 0});
+    return measured_.emplace_back(
+        TMeasured{f.Name, f.Height, f.Style, text, width, QStaticText(), false, 0});
 }

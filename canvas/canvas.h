@@ -163,7 +163,7 @@ private:
     qreal scale_ = 1.0;
     QRegion clip_;
     QRect clipBounds_;
-    mutable QRegion deviceClip_; // the clip's device pixels, once asked for
+    mutable QRegion deviceClip_;     // the clip's device pixels, once asked for
     std::vector<QRect> deviceParts_; // and its parts' each
     TCanvasSettings settings_;
     QFont appliedFont_;

@@ -95,7 +95,8 @@ void drawGrid(TCanvas& c, int W, int H) {
     }
     for (int n = 1; n <= lastSideLabel; ++n) {
         const QString t = QString::number(n);
-        c.TextOut(leftSupportX - labelGap - c.TextWidth(t), supportY + n * pixelsPerUnit - labelRise, t);
+        c.TextOut(leftSupportX - labelGap - c.TextWidth(t),
+                  supportY + n * pixelsPerUnit - labelRise, t);
     }
 }
 
@@ -104,7 +105,8 @@ void drawSupports(TCanvas& c, int W) {
     for (const int X : {leftSupportX, rightSupportX}) {
         c.Brush().Color = black;
         c.Brush().Style = TBrushStyle::bsSolid;
-        c.FillRect({X - supportHalf, supportY - supportHalf, X + supportHalf, supportY + supportHalf});
+        c.FillRect(
+            {X - supportHalf, supportY - supportHalf, X + supportHalf, supportY + supportHalf});
 
         c.Brush().Color = white;
         c.Pen().Color = white;
@@ -208,8 +210,8 @@ template <typename TOut> long bandOf(const TRuns& runs, int rows, long cost, TOu
 // the one that costs least: the pixels it covers and, for each rectangle,
 // scene::rectangleCost device pixels more.
 QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal ratio) {
-    constexpr int step = 16;     // rows
-    constexpr int tallest = 16;  // steps in one band
+    constexpr int step = 16;                                        // rows
+    constexpr int tallest = 16;                                     // steps in one band
     const long cost = long(scene::rectangleCost / (ratio * ratio)); // in logical pixels
     const int steps = (bounds.height() + step - 1) / step;
     std::vector<TRuns> reach(static_cast<std::size_t>(steps));
@@ -218,12 +220,14 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
         if (r.isEmpty()) {
             continue;
         }
-        for (int f = (r.top() - bounds.top()) / step; f <= (r.bottom() - bounds.top()) / step; ++f) {
+        for (int f = (r.top() - bounds.top()) / step; f <= (r.bottom() - bounds.top()) / step;
+             ++f) {
             reach[std::size_t(f)].push_back({r.left(), r.right() + 1});
         }
     }
     for (TRuns& runs : reach) {
-        std::sort(runs.begin(), runs.end(), [](const TRun& x, const TRun& y) { return x.left < y.left; });
+        std::sort(runs.begin(), runs.end(),
+                  [](const TRun& x, const TRun& y) { return x.left < y.left; });
         std::size_t kept = 0;
         for (const TRun& run : runs) {
             if (kept > 0 && run.left <= runs[kept - 1].right) {
@@ -246,7 +250,8 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
         band.clear();
         for (int i = j - 1; i >= std::max(0, j - tallest); --i) {
             addTo(band, reach[std::size_t(i)], spare);
-            const long c = least[std::size_t(i)] + bandOf(band, rowsOf(i, j), cost, [](const TRun&) {});
+            const long c =
+                least[std::size_t(i)] + bandOf(band, rowsOf(i, j), cost, [](const TRun&) {});
             if (least[std::size_t(j)] < 0 || c < least[std::size_t(j)]) {
                 least[std::size_t(j)] = c;
                 from[std::size_t(j)] = i;
@@ -262,7 +267,9 @@ QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal rat
         }
         const int top = bounds.top() + i * step, rows = rowsOf(i, j);
         const std::size_t first = rects.size();
-        bandOf(band, rows, cost, [&](const TRun& run) { rects.push_back(QRect(run.left, top, run.right - run.left, rows)); });
+        bandOf(band, rows, cost, [&](const TRun& run) {
+            rects.push_back(QRect(run.left, top, run.right - run.left, rows));
+        });
         std::reverse(rects.begin() + qsizetype(first), rects.end());
     }
     std::reverse(rects.begin(), rects.end()); // top to bottom, left to right

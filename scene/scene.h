@@ -24,7 +24,7 @@ constexpr int spanUnits = 25; // units between the supports
 constexpr int leftSupportX = pixelsPerUnit;
 constexpr int supportY = pixelsPerUnit / 2;
 constexpr int rightSupportX = leftSupportX + spanUnits * pixelsPerUnit;
-constexpr int width = rightSupportX + pixelsPerUnit + 1; // 1081: x from -1 to 26 units
+constexpr int width = rightSupportX + pixelsPerUnit + 1;  // 1081: x from -1 to 26 units
 constexpr int height = supportY + 20 * pixelsPerUnit + 1; // 821: y from -0.5 to 20 units
 
 // The grid: a line every half unit, darker every unit, darkest every five
@@ -43,7 +43,7 @@ constexpr int lastSideLabel = 20;
 
 // A support: a black block round the support point with a white ring in it,
 // tied by thick bars to the picture's side (or the top, above it).
-constexpr int supportHalf = 10;       // the block is twice this square
+constexpr int supportHalf = 10; // the block is twice this square
 constexpr int ringRadius = 5;
 constexpr int tieBarWidth = 5;
 
@@ -108,8 +108,8 @@ private:
 
     QSize size_;
     qreal ratio_;
-    TCanvas canvas_;  // on the picture
-    TCanvas measure_; // without a device: where a cable would be drawn
+    TCanvas canvas_;           // on the picture
+    TCanvas measure_;          // without a device: where a cable would be drawn
     std::vector<QRect> drawn_; // where the cable and loads on the picture lie
     QRegion unshown_;          // where the picture differs from what the screen was last handed
 };

@@ -20,7 +20,8 @@ namespace {
 
 class TButtonAccessible : public QAccessibleWidget {
 public:
-    explicit TButtonAccessible(TSpeedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit TButtonAccessible(TSpeedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
 
     TSpeedButton* button() const { return static_cast<TSpeedButton*>(widget()); }
 
@@ -59,7 +60,8 @@ public:
 
 class TValueBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit TValueBoxAccessible(TStaticText* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit TValueBoxAccessible(TStaticText* box)
+        : QAccessibleWidget(box, QAccessible::StaticText) {}
 
     TStaticText* box() const { return static_cast<TStaticText*>(widget()); }
 
@@ -150,7 +152,8 @@ public:
         return static_cast<TStatusLabel*>(widget())->announcement().isEmpty() ? 0 : 1;
     }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && childCount() == 1 ? QAccessible::accessibleInterface(notice_) : nullptr;
+        return index == 0 && childCount() == 1 ? QAccessible::accessibleInterface(notice_)
+                                               : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return childCount() == 1 && child == QAccessible::accessibleInterface(notice_) ? 0 : -1;
@@ -164,14 +167,11 @@ private:
 // One row of text drawn over the scene, as a child of the scene.
 class TDrawnLineAccessible : public QAccessibleInterface {
 public:
-    TDrawnLineAccessible(TPaintBox* box, const TReadoutLine& line)
-        : box_(box), line_(line) {}
+    TDrawnLineAccessible(TPaintBox* box, const TReadoutLine& line) : box_(box), line_(line) {}
 
     bool isValid() const override { return box_; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return box_ ? box_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return box_ ? QAccessible::queryAccessibleInterface(box_) : nullptr;
     }
@@ -248,14 +248,16 @@ private:
 
     void addRows() {
         for (const TReadoutLine& line : box()->readoutLines()) {
-            rows_.push_back(QAccessible::registerAccessibleInterface(new TDrawnLineAccessible(box(), line)));
+            rows_.push_back(
+                QAccessible::registerAccessibleInterface(new TDrawnLineAccessible(box(), line)));
         }
     }
 
     // The old rows go, the new ones come.
     void redrawn() {
         for (QAccessible::Id id : std::exchange(rows_, {})) {
-            QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+            QAccessibleEvent gone(QAccessible::accessibleInterface(id),
+                                  QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&gone);
             QAccessible::deleteAccessibleInterface(id);
         }

@@ -15,9 +15,13 @@ QString adjustName(std::uint8_t code) {
     const QString n = QString::number(step.index);
     switch (step.quantity) {
     case TStepResult::length:
-        return (step.delta > 0 ? QStringLiteral("lengthen line %1") : QStringLiteral("shorten line %1")).arg(n);
+        return (step.delta > 0 ? QStringLiteral("lengthen line %1")
+                               : QStringLiteral("shorten line %1"))
+            .arg(n);
     case TStepResult::load:
-        return (step.delta > 0 ? QStringLiteral("increase load %1") : QStringLiteral("decrease load %1")).arg(n);
+        return (step.delta > 0 ? QStringLiteral("increase load %1")
+                               : QStringLiteral("decrease load %1"))
+            .arg(n);
     case TStepResult::nothing:
         break;
     }
@@ -66,7 +70,8 @@ QString describeCable(const TCableModel& m, const QLocale& locale) {
                                 "support, y downwards.")
                      .arg(at(1), at(2));
     sentences << QStringLiteral("From left to right, %1, %2 and %3.")
-                     .arg(slopeWords(m, 1, locale), slopeWords(m, 2, locale), slopeWords(m, 3, locale));
+                     .arg(slopeWords(m, 1, locale), slopeWords(m, 2, locale),
+                          slopeWords(m, 3, locale));
     sentences << QStringLiteral("All three lines pull sideways with %1; the tension in line 1 is "
                                 "%2, in line 2 %3 and in line 3 %4, in force units.")
                      .arg(oneDecimal(m.horizontalPull(), locale), oneDecimal(m.force[1], locale),
@@ -84,7 +89,8 @@ QString describeCable(const TCableModel& m, const QLocale& locale) {
     for (std::size_t i = 1; i <= 2; ++i) {
         if (scenePixel(m.loadPt[i].x, m.loadPt[i].y).y() >= scene::height) {
             const double under = std::max(0.1, m.loadPt[i].y - edge);
-            sentences << QStringLiteral("Load %1 hangs below the picture, %2 units under its lower edge.")
+            sentences << QStringLiteral(
+                             "Load %1 hangs below the picture, %2 units under its lower edge.")
                              .arg(i)
                              .arg(oneDecimal(under, locale));
         }
@@ -105,7 +111,8 @@ QString limitReached(const TCableModel& m, std::uint8_t code) {
         if (up) {
             return length >= cable::maxLength
                        ? QStringLiteral("line %1 is at its longest, %2").arg(n).arg(length)
-                       : QStringLiteral("the three lines add up to %1, the longest the cable can be")
+                       : QStringLiteral(
+                             "the three lines add up to %1, the longest the cable can be")
                              .arg(cable::maxTotalLength);
         }
         return length <= cable::minLength

@@ -43,8 +43,9 @@ QString heldText() {
 // One line: which window system was tried, where, why it failed, and what to do.
 QString explainFailure(const QString& fatal) {
     const QString messages = heldText() + u'\n' + fatal;
-    const QString platform =
-        QRegularExpression(QStringLiteral("platform plugin \"([^\"]*)\"")).match(messages).captured(1);
+    const QString platform = QRegularExpression(QStringLiteral("platform plugin \"([^\"]*)\""))
+                                 .match(messages)
+                                 .captured(1);
     if (messages.contains(QLatin1String("Could not find the Qt platform plugin"))) {
         return QStringLiteral("cannot open a window: Qt has no window system \"%1\" here "
                               "(QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb")

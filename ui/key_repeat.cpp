@@ -15,7 +15,8 @@ namespace {
 
 // Whether the X server has the key down now; false away from X11.
 bool keyIsDown(quint32 keycode) {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection || keycode == 0 || keycode > 255) {
         return false;

@@ -66,11 +66,12 @@ constexpr QRect paintBoxRect = placeOf("PaintBox1");
 
 // The adjust buttons by their codes, 1 (line1plus) to 10 (line3min).
 inline constexpr std::string_view adjustButtonNames[] = {
-    "line1plus", "line1min", "load1plus", "load1min", "line2plus",
-    "line2min",  "load2plus", "load2min", "line3plus", "line3min",
+    "line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
+    "line2min",  "load2plus", "load2min",  "line3plus", "line3min",
 };
 constexpr QRect adjustButtonRect(std::uint8_t code) {
-    return code >= 1 && code <= std::size(adjustButtonNames) ? placeOf(adjustButtonNames[code - 1]) : QRect();
+    return code >= 1 && code <= std::size(adjustButtonNames) ? placeOf(adjustButtonNames[code - 1])
+                                                             : QRect();
 }
 
 } // namespace ui

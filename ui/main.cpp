@@ -34,13 +34,14 @@ int main(int argc, char** argv) {
     // Then what starting freed (the font lists read, the first layouts) is
     // given back to the system rather than kept for allocations that never
     // come: after start-up the window allocates little.
-    QObject::connect(&form, &TForm1::firstExposed, &form,
-                     [] {
-                         QApplication::setWindowIcon(windowIcon());
+    QObject::connect(
+        &form, &TForm1::firstExposed, &form,
+        [] {
+            QApplication::setWindowIcon(windowIcon());
 #ifdef __GLIBC__
-                         malloc_trim(0);
+            malloc_trim(0);
 #endif
-                     },
-                     Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QExposeEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
@@ -46,7 +46,8 @@ using ui::paintBoxRect;
 using ui::placeOf;
 
 // Puts a label in its place, with its text.
-template <typename TLabel> TLabel* placeLabel(TLabel* label, std::string_view name, const QString& text) {
+template <typename TLabel>
+TLabel* placeLabel(TLabel* label, std::string_view name, const QString& text) {
     label->setText(text);
     label->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     label->setGeometry(placeOf(name));
@@ -59,8 +60,8 @@ QLabel* makeLabel(QWidget* parent, std::string_view name, const QString& text) {
 }
 
 // A value box: a sunken frame with the number centred in it, labelled by its caption.
-TStaticText* makeValueBox(QWidget* parent, QLabel* caption, std::string_view name, const QString& text,
-                          TStepResult quantity, std::size_t index) {
+TStaticText* makeValueBox(QWidget* parent, QLabel* caption, std::string_view name,
+                          const QString& text, TStepResult quantity, std::size_t index) {
     const bool length = quantity == TStepResult::length;
     auto* box = new TStaticText(quantity, index, length ? cable::minLength : cable::minWeight,
                                 length ? cable::maxLength : cable::maxWeight, parent);
@@ -76,8 +77,8 @@ TStaticText* makeValueBox(QWidget* parent, QLabel* caption, std::string_view nam
     return box;
 }
 
-TSpeedButton* makeButton(QWidget* parent, std::string_view name, const QString& caption, const QFont& font,
-                         const QColor& colour) {
+TSpeedButton* makeButton(QWidget* parent, std::string_view name, const QString& caption,
+                         const QFont& font, const QColor& colour) {
     auto* button = new TSpeedButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     button->setGeometry(placeOf(name));
@@ -130,9 +131,9 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     const QFont adjustFont = cellFont(canvas::typeface, 24, true);
     for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
         const TAdjustment step = cable::adjustmentOf(code);
-        TSpeedButton* button = makeButton(this, ui::adjustButtonNames[code - 1u],
-                                          step.delta > 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                          adjustFont, windowText);
+        TSpeedButton* button = makeButton(
+            this, ui::adjustButtonNames[code - 1u],
+            step.delta > 0 ? QStringLiteral("+") : QStringLiteral("-"), adjustFont, windowText);
         adjustButtons_[code - 1u] = button;
         button->setAccessibleName(adjustName(code));
         // Each adjust button is described by what it changes, as it is now.
@@ -142,7 +143,8 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
         connect(button, &TSpeedButton::mouseLost, this, &TForm1::linePlusBtnMouseUp);
-        connect(button, &TSpeedButton::keyDown, this, [this, button] { startRepeat(adjustCode(*button)); });
+        connect(button, &TSpeedButton::keyDown, this,
+                [this, button] { startRepeat(adjustCode(*button)); });
         connect(button, &TSpeedButton::keyUp, this, &TForm1::linePlusBtnMouseUp);
     }
     // A value box stepped by assistive technology steps as its button's press.
@@ -152,11 +154,12 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         });
     }
 
-    dataBtn = makeButton(this, "dataBtn", showDataText, cellFont(canvas::typeface, 16, true), QColor(0, 0, 255));
-    resetBtn = makeButton(this, "resetBtn", QStringLiteral("reset"), cellFont(canvas::typeface, 19, true),
-                          QColor(255, 0, 0));
-    helpBtn = makeButton(this, "helpBtn", QStringLiteral("Help"), cellFont(canvas::typeface, 19, true),
-                         QColor(255, 0, 255));
+    dataBtn = makeButton(this, "dataBtn", showDataText, cellFont(canvas::typeface, 16, true),
+                         QColor(0, 0, 255));
+    resetBtn = makeButton(this, "resetBtn", QStringLiteral("reset"),
+                          cellFont(canvas::typeface, 19, true), QColor(255, 0, 0));
+    helpBtn = makeButton(this, "helpBtn", QStringLiteral("Help"),
+                         cellFont(canvas::typeface, 19, true), QColor(255, 0, 255));
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
     connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
@@ -166,9 +169,8 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     PaintBox1->move(paintBoxRect.topLeft());
     PaintBox1->setAccessibleName(QStringLiteral("the cable"));
     PaintBox1->setDescription([this] { return describeCable(model_); });
-    connect(PaintBox1, &TPaintBox::descriptionAsked, this, [this] {
-        tell([this] { return describeCable(model_); });
-    });
+    connect(PaintBox1, &TPaintBox::descriptionAsked, this,
+            [this] { tell([this] { return describeCable(model_); }); });
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
     msglabel->setFont(cellFont(canvas::typeface, 16));

@@ -115,8 +115,8 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         for (const QRect& r : event->region()) {
             const QRect source = canvas::devicePixels(r, ratio);
             p.setClipRect(r);
-            p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio), *picture_,
-                        QRectF(source));
+            p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
+                        *picture_, QRectF(source));
         }
     } else {
         p.fillRect(rect(), Qt::white);

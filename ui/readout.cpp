@@ -53,7 +53,8 @@ std::vector<TReadoutLine> readoutLines(const std::vector<TReadoutRow>& rows) {
     int y = readout::top;
     for (const TReadoutRow& row : rows) {
         const int left = row.title.isEmpty() ? readout::nameX : readout::titleX;
-        const int right = std::max(readout::valueRight, readout::nameX + measure.TextWidth(row.name));
+        const int right =
+            std::max(readout::valueRight, readout::nameX + measure.TextWidth(row.name));
         const QString text = (row.title + u' ' + row.name + u' ' + row.value).simplified();
         lines.push_back({QRect(left, y, right - left, readout::rowHeight), text});
         y += readout::rowHeight;

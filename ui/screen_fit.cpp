@@ -11,8 +11,8 @@
 
 double fittingScale(QSize client, QSize free) {
     const QSize room = free.shrunkBy(frameAllowance);
-    const double fits = std::min(double(room.width()) / client.width(),
-                                 double(room.height()) / client.height());
+    const double fits =
+        std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
     // Whole hundredths, so that sizes come out the same on every run.
     return fits >= 1.0 ? 1.0 : std::max(0.01, std::floor(fits * 100.0) / 100.0);
 }

@@ -110,7 +110,8 @@ void TestAtSpi::everyControlIsNamedAndOperable() {
     const QList<TNode> scene = withRole(tree, "image");
     QCOMPARE(scene.size(), 1);
     QCOMPARE(scene[0].name, QString("the cable"));
-    QVERIFY2(scene[0].description.contains("load 2 at x 18.5, y 10.1"), qPrintable(scene[0].description));
+    QVERIFY2(scene[0].description.contains("load 2 at x 18.5, y 10.1"),
+             qPrintable(scene[0].description));
     QVERIFY(!names(tree).contains(""));
     QCOMPARE(withRole(tree, "filler").size(), 1); // the window alone
 }
@@ -159,7 +160,8 @@ bool keyChangesTheScreen(const QString& key) {
 // goes on answering keys at once; started anew, nothing breaks either.
 void TestAtSpi::survivesTheBusGoingAwayAndComingBack() {
     QVERIFY(keyChangesTheScreen("Tab"));
-    const QString ours = "accessibility.conf.*unix:path=" + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/";
+    const QString ours =
+        "accessibility.conf.*unix:path=" + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/";
     QCOMPARE(QProcess::execute("pkill", {"-f", ours}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute("pgrep", {"-f", ours}) != 0, 10000);
     for (int i = 0; i < 3; ++i) {

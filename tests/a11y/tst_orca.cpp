@@ -104,12 +104,14 @@ void TestOrca::initTestCase() {
     program.start(ZERLINTH_PROGRAM, {});
     QVERIFY(program.waitForStarted());
     QProcess search;
-    search.start("timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zerlinth$"});
+    search.start("timeout",
+                 {"30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zerlinth$"});
     QVERIFY(search.waitForFinished(40000) && search.exitCode() == 0);
     const QString window = QString::fromLatin1(search.readAllStandardOutput()).trimmed();
     // Active on the desktop, and known on the accessibility bus, before Orca looks.
     QTRY_VERIFY_WITH_TIMEOUT(QString::number(activeWindow()) == window, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(quietly("/usr/bin/python3", {ZERLINTH_ATSPI_TREE, "Zerlinth"}), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(quietly("/usr/bin/python3", {ZERLINTH_ATSPI_TREE, "Zerlinth"}), 0,
+                              30000);
 
     spoken.setFileName(prefs.filePath("spoken.txt"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -143,7 +145,8 @@ void TestOrca::cleanupTestCase() {
     QFile debugLog(prefs.filePath("debug.out"));
     QVERIFY(debugLog.open(QIODevice::ReadOnly));
     QStringList logged;
-    static const QRegularExpression line(" - SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)?(?: ?\\{.*\\})?$");
+    static const QRegularExpression line(
+        " - SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)?(?: ?\\{.*\\})?$");
     for (const QByteArray& text : debugLog.readAll().split('\n')) {
         if (const QRegularExpressionMatch m = line.match(QString::fromUtf8(text)); m.hasMatch()) {
             logged.append(m.captured(1));
@@ -189,16 +192,21 @@ void TestOrca::heardAsTheCableChanges_data() {
                                : QStringList{name + " push button.", value + "."};
     };
 
-    QTest::newRow("Tab to the first button") << QStringList{"key", "Tab"}
-                                            << button("lengthen line 1", "line 1 length 12") << false;
+    QTest::newRow("Tab to the first button")
+        << QStringList{"key", "Tab"} << button("lengthen line 1", "line 1 length 12") << false;
     for (int length = 13; length <= 20; ++length) {
         QTest::addRow("a step to line 1 length %d", length)
-            << QStringList{"key", "space"} << QStringList{QString("line 1 length %1.").arg(length)} << false;
+            << QStringList{"key", "space"} << QStringList{QString("line 1 length %1.").arg(length)}
+            << false;
     }
-    QTest::newRow("Tab on") << QStringList{"key", "Tab"} << button("shorten line 1", "line 1 length 20") << false;
-    QTest::newRow("Tab on to load 1") << QStringList{"key", "Tab"} << button("increase load 1", "load 1 weight 1") << false;
-    QTest::newRow("Tab past load 1") << QStringList{"key", "Tab"} << button("decrease load 1", "load 1 weight 1") << false;
-    QTest::newRow("Tab to line 2") << QStringList{"key", "Tab"} << button("lengthen line 2", "line 2 length 12") << false;
+    QTest::newRow("Tab on") << QStringList{"key", "Tab"}
+                            << button("shorten line 1", "line 1 length 20") << false;
+    QTest::newRow("Tab on to load 1")
+        << QStringList{"key", "Tab"} << button("increase load 1", "load 1 weight 1") << false;
+    QTest::newRow("Tab past load 1")
+        << QStringList{"key", "Tab"} << button("decrease load 1", "load 1 weight 1") << false;
+    QTest::newRow("Tab to line 2")
+        << QStringList{"key", "Tab"} << button("lengthen line 2", "line 2 length 12") << false;
     // Held, the button steps on until the three lines add up to 50; the
     // limit is said once.
     QStringList held;
@@ -206,27 +214,38 @@ void TestOrca::heardAsTheCableChanges_data() {
         held << QString("line 2 length %1.").arg(length);
     }
     held << "the three lines add up to 50, the longest the cable can be.";
-    QTest::newRow("a held step into the limit of the sum") << QStringList{"keydown", "space"} << held << true;
+    QTest::newRow("a held step into the limit of the sum")
+        << QStringList{"keydown", "space"} << held << true;
     QTest::newRow("let go") << QStringList{"keyup", "space"} << QStringList{} << false;
-    QTest::newRow("Tab after the limit") << QStringList{"key", "Tab"} << button("shorten line 2", "line 2 length 18") << false;
-    QTest::newRow("Tab to load 2") << QStringList{"key", "Tab"} << button("increase load 2", "load 2 weight 1") << false;
-    QTest::newRow("Tab past load 2") << QStringList{"key", "Tab"} << button("decrease load 2", "load 2 weight 1") << false;
-    QTest::newRow("Tab to line 3") << QStringList{"key", "Tab"} << button("lengthen line 3", "line 3 length 12") << false;
-    QTest::newRow("Tab past line 3") << QStringList{"key", "Tab"} << button("shorten line 3", "line 3 length 12") << false;
-    QTest::newRow("Tab to show data") << QStringList{"key", "Tab"} << button("show data", "") << false;
+    QTest::newRow("Tab after the limit")
+        << QStringList{"key", "Tab"} << button("shorten line 2", "line 2 length 18") << false;
+    QTest::newRow("Tab to load 2")
+        << QStringList{"key", "Tab"} << button("increase load 2", "load 2 weight 1") << false;
+    QTest::newRow("Tab past load 2")
+        << QStringList{"key", "Tab"} << button("decrease load 2", "load 2 weight 1") << false;
+    QTest::newRow("Tab to line 3")
+        << QStringList{"key", "Tab"} << button("lengthen line 3", "line 3 length 12") << false;
+    QTest::newRow("Tab past line 3")
+        << QStringList{"key", "Tab"} << button("shorten line 3", "line 3 length 12") << false;
+    QTest::newRow("Tab to show data")
+        << QStringList{"key", "Tab"} << button("show data", "") << false;
     QTest::newRow("show data")
         << QStringList{"key", "space"}
         << QStringList{"Data shown: load 1 across 5.832, load 1 down 19.131, load 2 across 22.214, "
                        "load 2 down 11.672, tension in line 1 0.918, tension in line 2 0.294, "
-                       "tension in line 3 1.153."} << false;
-    QTest::newRow("hide data") << QStringList{"key", "space"} << QStringList{"Data hidden."} << false;
+                       "tension in line 3 1.153."}
+        << false;
+    QTest::newRow("hide data") << QStringList{"key", "space"} << QStringList{"Data hidden."}
+                               << false;
     QTest::newRow("Tab to reset") << QStringList{"key", "Tab"} << button("reset", "") << false;
-    QTest::newRow("reset") << QStringList{"key", "space"}
-                           << QStringList{"Starting cable: all three lines 12 long, both weights 1."} << false;
+    QTest::newRow("reset")
+        << QStringList{"key", "space"}
+        << QStringList{"Starting cable: all three lines 12 long, both weights 1."} << false;
     QTest::newRow("Tab to Help") << QStringList{"key", "Tab"} << button("Help", "") << false;
-    QTest::newRow("Tab to the picture") << QStringList{"key", "Tab"}
-                                        << QStringList{"the cable image.", defaultCable} << false;
-    QTest::newRow("the picture asked again") << QStringList{"key", "space"} << QStringList{defaultCable} << false;
+    QTest::newRow("Tab to the picture")
+        << QStringList{"key", "Tab"} << QStringList{"the cable image.", defaultCable} << false;
+    QTest::newRow("the picture asked again")
+        << QStringList{"key", "space"} << QStringList{defaultCable} << false;
     QTest::newRow("Orca's Where Am I") << QStringList{"key", "KP_Enter"}
                                        << QStringList{"the cable image " + defaultCable} << false;
 }

@@ -244,9 +244,9 @@ void TestCanvas::textAsThePainterDrawsIt() {
         const char* text;
         QPoint at;
     } texts[] = {
-        {20, true, "1", {10, 5}},       {20, true, "24", {13, 31}},  {14, false, "12", {7, 60}},
-        {20, true, "load1", {3, 88}},   {20, true, "x= ", {51, 88}}, {20, true, "10.087", {61, 117}},
-        {21, true, "9", {90, 4}},       {14, false, "25", {95, 40}},
+        {20, true, "1", {10, 5}},     {20, true, "24", {13, 31}},  {14, false, "12", {7, 60}},
+        {20, true, "load1", {3, 88}}, {20, true, "x= ", {51, 88}}, {20, true, "10.087", {61, 117}},
+        {21, true, "9", {90, 4}},     {14, false, "25", {95, 40}},
     };
     QImage canvasImage = blankAt(ratio, 160, 150);
     QImage painterImage = canvasImage.copy();
@@ -444,8 +444,11 @@ void TestCanvas::clipPaintsItsPartsAsWithout() {
             const QRgb expected = inside.contains(QPoint(x, y)) ? whole.pixel(x, y) : white;
             compared += expected != white;
             QVERIFY2(part.pixel(x, y) == expected,
-                     qPrintable(QString("device pixel %1,%2: %3, not %4").arg(x).arg(y)
-                                    .arg(part.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+                     qPrintable(QString("device pixel %1,%2: %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(part.pixel(x, y), 8, 16)
+                                    .arg(expected, 8, 16)));
         }
     }
     QVERIFY(compared > 50);

@@ -74,7 +74,8 @@ std::string referenceFault(const TCableModel& m) {
     r.solveByAngles();
     std::string fault;
     if (r.trials != m.trials) {
-        fault += "trials " + std::to_string(m.trials) + " against " + std::to_string(r.trials) + "; ";
+        fault +=
+            "trials " + std::to_string(m.trials) + " against " + std::to_string(r.trials) + "; ";
     }
     const double gaps[] = {m.loadPt[1].x - r.loadPt[1].x, m.loadPt[1].y - r.loadPt[1].y,
                            m.loadPt[2].x - r.loadPt[2].x, m.loadPt[2].y - r.loadPt[2].y,
@@ -183,15 +184,18 @@ void TestCableModel::solvedCables() {
     }
     for (int i = 0; i < slopes.size(); ++i) {
         const double degrees = m.slope(std::size_t(i + 1)) * 180.0 / std::numbers::pi;
-        QVERIFY2(std::fabs(degrees - slopes[i]) < 0.01,
-                 qPrintable(QString("line %1 slopes %2 degrees").arg(i + 1).arg(degrees, 0, 'f', 3)));
+        QVERIFY2(
+            std::fabs(degrees - slopes[i]) < 0.01,
+            qPrintable(QString("line %1 slopes %2 degrees").arg(i + 1).arg(degrees, 0, 'f', 3)));
     }
     // Every line carries the one sideways pull, each along its own slope.
     for (std::size_t i = 1; i <= 3; ++i) {
         const double sideways = m.force[i] * std::cos(m.slope(i));
         QVERIFY2(std::fabs(sideways - m.horizontalPull()) < 1e-3,
                  qPrintable(QString("line %1 pulls %2 sideways, not %3")
-                                .arg(i).arg(sideways, 0, 'f', 4).arg(m.horizontalPull(), 0, 'f', 4)));
+                                .arg(i)
+                                .arg(sideways, 0, 'f', 4)
+                                .arg(m.horizontalPull(), 0, 'f', 4)));
     }
 }
 

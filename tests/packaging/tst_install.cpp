@@ -32,11 +32,14 @@ const QString sourceDir = ZERLINTH_SOURCE_DIR;
 // Files the build of the package itself (debian/rules) cannot check: it runs
 // in the unpacked source beside its own build files, which no REUSE header
 // covers; the release build's run checks them in the checkout.
-bool inPackageBuild() { return ZERLINTH_PACKAGE_BUILD; }
+bool inPackageBuild() {
+    return ZERLINTH_PACKAGE_BUILD;
+}
 
 QStringList packagesTxt() {
     QStringList names;
-    for (const QString& line : QString::fromUtf8(readFile(sourceDir + "/scripts/packages.txt")).split('\n')) {
+    for (const QString& line :
+         QString::fromUtf8(readFile(sourceDir + "/scripts/packages.txt")).split('\n')) {
         const QString name = line.trimmed();
         if (!name.isEmpty() && !name.startsWith('#')) {
             names.append(name);
@@ -74,7 +77,8 @@ QString spdxLicence(const QString& debian) {
 QSet<QString> holders(const QString& text) {
     QSet<QString> lines;
     for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
-        line.remove(QRegularExpression("^\\s*(SPDX-FileCopyrightText:|Copyright)?\\s*(\\(C\\)|©)?\\s*"));
+        line.remove(
+            QRegularExpression("^\\s*(SPDX-FileCopyrightText:|Copyright)?\\s*(\\(C\\)|©)?\\s*"));
         if (!line.trimmed().isEmpty() && line.trimmed() != ".") {
             lines.insert(line.trimmed());
         }
@@ -155,7 +159,8 @@ void TestInstall::installTreeIsComplete() {
         // The package's own documents, as they are in debian/.
         QCOMPARE(readFile(prefix.filePath("share/doc/zerlinth/copyright")),
                  readFile(sourceDir + "/debian/copyright"));
-        const TRun changelog = runTool("gzip", {"-dc", prefix.filePath("share/doc/zerlinth/changelog.gz")});
+        const TRun changelog =
+            runTool("gzip", {"-dc", prefix.filePath("share/doc/zerlinth/changelog.gz")});
         QCOMPARE(changelog.output.toUtf8(), readFile(sourceDir + "/debian/changelog"));
     }
     QVERIFY(QFileInfo(prefix.filePath("bin/zerlinth")).isExecutable());
@@ -167,18 +172,21 @@ void TestInstall::installTreeIsComplete() {
 void TestInstall::validatorsAcceptDesktopFiles() {
     const TRun desktop = runTool("desktop-file-validate",
                                  {prefix.filePath("share/applications/" + appId + ".desktop")});
-    QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(), qPrintable(desktop.output));
+    QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
+             qPrintable(desktop.output));
     const QString metainfoFile = prefix.filePath("share/metainfo/" + appId + ".metainfo.xml");
-    const TRun metainfo = runTool("appstreamcli", {"validate", "--pedantic", "--no-net", metainfoFile});
-    QVERIFY2(metainfo.exitCode == 0 && metainfo.output.trimmed().startsWith("✔ Validation was successful.") &&
+    const TRun metainfo =
+        runTool("appstreamcli", {"validate", "--pedantic", "--no-net", metainfoFile});
+    QVERIFY2(metainfo.exitCode == 0 &&
+                 metainfo.output.trimmed().startsWith("✔ Validation was successful.") &&
                  metainfo.output.trimmed().endsWith("successful."),
              qPrintable(metainfo.output));
 
     // A software centre reads which input the program takes: mouse and keyboard
     // each work it whole.
     QTemporaryDir yaml;
-    const TRun converted = runTool("appstreamcli", {"convert", "--format=yaml", metainfoFile,
-                                                    yaml.filePath("component.yml")});
+    const TRun converted = runTool(
+        "appstreamcli", {"convert", "--format=yaml", metainfoFile, yaml.filePath("component.yml")});
     QVERIFY2(converted.exitCode == 0, qPrintable(converted.output));
     const QString component = QString::fromUtf8(readFile(yaml.filePath("component.yml")));
     QVERIFY2(component.contains("Supports:\n- control: pointing\n- control: keyboard\n"),
@@ -188,7 +196,9 @@ void TestInstall::validatorsAcceptDesktopFiles() {
     QFile file(metainfoFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("<release version=\"" ZERLINTH_VERSION "\""));
-    const TRun man = runTool("sh", {"-c", "MANWIDTH=80 man -l " + prefix.filePath("share/man/man1/zerlinth.1.gz") + " | cat"});
+    const TRun man =
+        runTool("sh", {"-c", "MANWIDTH=80 man -l " +
+                                 prefix.filePath("share/man/man1/zerlinth.1.gz") + " | cat"});
     QVERIFY(man.output.contains("Zerlinth " ZERLINTH_VERSION));
     QFile help(prefix.filePath("share/zerlinth/help/index.html"));
     QVERIFY(help.open(QIODevice::ReadOnly));
@@ -251,7 +261,8 @@ void TestInstall::repositoryFollowsReuse() {
 }
 
 void TestInstall::helpPageIsValidHtml() {
-    const TRun tidy = runTool("tidy", {"-q", "-e", prefix.filePath("share/zerlinth/help/index.html")});
+    const TRun tidy =
+        runTool("tidy", {"-q", "-e", prefix.filePath("share/zerlinth/help/index.html")});
     QVERIFY2(tidy.exitCode == 0 && tidy.output.trimmed().isEmpty(), qPrintable(tidy.output));
 }
 
@@ -293,18 +304,21 @@ void TestInstall::buildDependsAreThePackagesList() {
             alternatives.append(field);
         }
     }
-    QVERIFY2(alternatives.isEmpty(), "scripts/packages.txt installs one package, not one of a choice: " +
-                                         alternatives.join(", ").toUtf8());
+    QVERIFY2(alternatives.isEmpty(),
+             "scripts/packages.txt installs one package, not one of a choice: " +
+                 alternatives.join(", ").toUtf8());
     QVERIFY2(named.contains("debhelper-compat"), "debian/control does not name debhelper-compat");
 
     QStringList problems;
     for (const QString& name : wanted - named) {
-        problems.append(name + " is in scripts/packages.txt but not in debian/control's Build-Depends");
+        problems.append(name +
+                        " is in scripts/packages.txt but not in debian/control's Build-Depends");
     }
     for (const QString& name : named - wanted) {
-        problems.append(implied.contains(name)
-                            ? name + " is in every Debian build: debian/control must not name it"
-                            : name + " is in debian/control's Build-Depends but not in scripts/packages.txt");
+        problems.append(
+            implied.contains(name)
+                ? name + " is in every Debian build: debian/control must not name it"
+                : name + " is in debian/control's Build-Depends but not in scripts/packages.txt");
     }
     problems.sort();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -325,7 +339,8 @@ void TestInstall::copyrightFileSaysWhatReuseSays() {
     const QList<TParagraph> copyright = readParagraphs(sourceDir + "/debian/copyright");
     const QList<TParagraph> dep5 = readParagraphs(sourceDir + "/.reuse/dep5");
     QVERIFY(!copyright.isEmpty() && !dep5.isEmpty());
-    QVERIFY(copyright.first().value("Format").startsWith("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    QVERIFY(copyright.first().value("Format").startsWith(
+        "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
     for (const char* field : {"Upstream-Name", "Source"}) {
         QCOMPARE(copyright.first().value(field), dep5.first().value(field));
     }
@@ -344,7 +359,8 @@ void TestInstall::copyrightFileSaysWhatReuseSays() {
     for (auto file = reuse.begin(); file != reuse.end(); ++file) {
         int match = -1;
         for (int i = 0; i < files.size(); ++i) {
-            for (const QString& glob : files[i].value("Files").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+            for (const QString& glob :
+                 files[i].value("Files").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
                 if (filesPattern(glob).match(file.key()).hasMatch()) {
                     match = i;
                 }
@@ -357,8 +373,9 @@ void TestInstall::copyrightFileSaysWhatReuseSays() {
         used.insert(match);
         const QString licence = files[match].value("License").section('\n', 0, 0);
         if (QSet<QString>{spdxLicence(licence)} != file->licences) {
-            problems.append(QString("%1: %2 in debian/copyright, %3 for REUSE")
-                                .arg(file.key(), licence, QStringList(file->licences.values()).join(", ")));
+            problems.append(
+                QString("%1: %2 in debian/copyright, %3 for REUSE")
+                    .arg(file.key(), licence, QStringList(file->licences.values()).join(", ")));
         }
         if (holders(files[match].value("Copyright")) != holders(file->copyright)) {
             problems.append(QString("%1: copyright \"%2\" in debian/copyright, \"%3\" for REUSE")
@@ -370,7 +387,8 @@ void TestInstall::copyrightFileSaysWhatReuseSays() {
     }
     for (int i = 0; i < files.size(); ++i) {
         if (!used.contains(i)) {
-            problems.append("debian/copyright: Files: " + files[i].value("Files") + " is the last match of no file");
+            problems.append("debian/copyright: Files: " + files[i].value("Files") +
+                            " is the last match of no file");
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

@@ -58,8 +58,8 @@ void TestInstallDeb::initTestCase() {
         QDir(top.output.trimmed()).canonicalPath() != QDir(sourceDir).canonicalPath()) {
         QSKIP("the package is made from a git checkout's files, and this source is none");
     }
-    const TRun listed = runTool("git", {"-C", sourceDir, "ls-files", "-z", "--cached", "--others",
-                                        "--exclude-standard"});
+    const TRun listed = runTool(
+        "git", {"-C", sourceDir, "ls-files", "-z", "--cached", "--others", "--exclude-standard"});
     QCOMPARE(listed.exitCode, 0);
     for (const QString& file : listed.output.split(QChar(0), Qt::SkipEmptyParts)) {
         const QFileInfo info(sourceDir + "/" + file);
@@ -78,7 +78,8 @@ void TestInstallDeb::initTestCase() {
     const TRun packed = runTool("tar", {"-C", sourceDir, "--null", "-T", list.fileName(), "-cf",
                                         out.filePath("source.tar")});
     QVERIFY2(packed.exitCode == 0, qPrintable(packed.output));
-    const TRun unpacked = runTool("tar", {"-C", out.filePath("zerlinth"), "-xf", out.filePath("source.tar")});
+    const TRun unpacked =
+        runTool("tar", {"-C", out.filePath("zerlinth"), "-xf", out.filePath("source.tar")});
     QVERIFY2(unpacked.exitCode == 0, qPrintable(unpacked.output));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,15 +90,15 @@ void TestInstallDeb::initTestCase() {
     }
     QElapsedTimer timer;
     timer.start();
-    const TRun build = runTool("dpkg-buildpackage", {"-us", "-uc"}, out.filePath("zerlinth"),
-                               15 * 60 * 1000, env);
+    const TRun build =
+        runTool("dpkg-buildpackage", {"-us", "-uc"}, out.filePath("zerlinth"), 15 * 60 * 1000, env);
     QFile log(out.filePath("build.log"));
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.write(build.output.toUtf8());
     log.close();
     QVERIFY2(build.exitCode == 0,
-             qPrintable("dpkg-buildpackage failed; its end (all of it in " + log.fileName() + "):\n" +
-                        build.output.split('\n').mid(-40).join('\n')));
+             qPrintable("dpkg-buildpackage failed; its end (all of it in " + log.fileName() +
+                        "):\n" + build.output.split('\n').mid(-40).join('\n')));
     qInfo("dpkg-buildpackage took %.0f s", timer.elapsed() / 1000.0);
 
     changes = firstMatch(out.path(), "zerlinth_" + version + "_*.changes");
@@ -139,7 +140,8 @@ void TestInstallDeb::sourcePackageIsTheCheckout() {
     QStringList missing = QStringList((expected - packed).values());
     QStringList extra = QStringList((packed - expected).values());
     QVERIFY2(missing.isEmpty(), qPrintable("not in the source package: " + missing.join(", ")));
-    QVERIFY2(extra.isEmpty(), qPrintable("in the source package but no source: " + extra.join(", ")));
+    QVERIFY2(extra.isEmpty(),
+             qPrintable("in the source package but no source: " + extra.join(", ")));
 }
 
 void TestInstallDeb::binaryPackageHoldsTheProgram() {
@@ -175,7 +177,8 @@ void TestInstallDeb::documentsAreDebians() {
 // .changes and .buildinfo) finds nothing but the placeholder maintainer
 // address.
 void TestInstallDeb::lintianFindsOnlyThePlaceholderAddress() {
-    const TRun lintian = runTool("lintian", {"--tag-display-limit", "0", changes}, {}, 10 * 60 * 1000);
+    const TRun lintian =
+        runTool("lintian", {"--tag-display-limit", "0", changes}, {}, 10 * 60 * 1000);
     QStringList findings;
     for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts)) {
         const bool tag = line.startsWith("E: ") || line.startsWith("W: ");
@@ -184,17 +187,20 @@ void TestInstallDeb::lintianFindsOnlyThePlaceholderAddress() {
         }
     }
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
-    QVERIFY2(lintian.output.contains("zerlinth source: bogus-mail-host") &&
-                 lintian.output.contains("zerlinth: bogus-mail-host"),
-             qPrintable("lintian did not check the source and the binary package:\n" + lintian.output));
+    QVERIFY2(
+        lintian.output.contains("zerlinth source: bogus-mail-host") &&
+            lintian.output.contains("zerlinth: bogus-mail-host"),
+        qPrintable("lintian did not check the source and the binary package:\n" + lintian.output));
 }
 
 // It reads as a manual page, without a warning from the formatter.
 void TestInstallDeb::manualPageReads() {
-    const TRun man = runTool("sh", {"-c", "MANWIDTH=80 man --warnings -l " +
-                                              out.filePath("root/usr/share/man/man1/zerlinth.1.gz") + " 2>&1"});
+    const TRun man =
+        runTool("sh", {"-c", "MANWIDTH=80 man --warnings -l " +
+                                 out.filePath("root/usr/share/man/man1/zerlinth.1.gz") + " 2>&1"});
     QCOMPARE(man.exitCode, 0);
-    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"}) {
+    for (const char* section :
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"}) {
         QVERIFY2(man.output.contains(QString("\n") + section + "\n"), section);
     }
     QVERIFY(!man.output.contains("warning"));

@@ -76,16 +76,20 @@ void TestInstallDebSystem::initTestCase() {
 void TestInstallDebSystem::installsStartsAndPurges() {
     // As the README says: apt-get brings what it depends on, not what it recommends.
     installedHere = true;
-    const TRun install = runTool("apt-get", {"install", "-y", "--no-install-recommends", lockWait, deb}, {},
-                                 10 * 60 * 1000, aptEnvironment());
+    const TRun install =
+        runTool("apt-get", {"install", "-y", "--no-install-recommends", lockWait, deb}, {},
+                10 * 60 * 1000, aptEnvironment());
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QCOMPARE(packageStatus(), QString("install ok installed"));
-    const QStringList files = runTool("dpkg-query", {"-L", "zerlinth"}).output.split('\n', Qt::SkipEmptyParts);
+    const QStringList files =
+        runTool("dpkg-query", {"-L", "zerlinth"}).output.split('\n', Qt::SkipEmptyParts);
     QVERIFY(files.contains("/usr/bin/zerlinth"));
 
     // The menu's command, found where the desktop finds it.
-    const QString entry = QString::fromUtf8(readFile("/usr/share/applications/" + appId + ".desktop"));
-    const QRegularExpressionMatch exec = QRegularExpression("^Exec=(.+)$", QRegularExpression::MultilineOption).match(entry);
+    const QString entry =
+        QString::fromUtf8(readFile("/usr/share/applications/" + appId + ".desktop"));
+    const QRegularExpressionMatch exec =
+        QRegularExpression("^Exec=(.+)$", QRegularExpression::MultilineOption).match(entry);
     QVERIFY2(exec.hasMatch(), qPrintable(entry));
     const QStringList command = QProcess::splitCommand(exec.captured(1));
     QCOMPARE(QStandardPaths::findExecutable(command.first()), QString("/usr/bin/zerlinth"));
@@ -101,7 +105,8 @@ void TestInstallDebSystem::installsStartsAndPurges() {
         QCOMPARE(program.exitCode(), 0);
     }
 
-    const TRun purge = runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
+    const TRun purge = runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000,
+                               aptEnvironment());
     QVERIFY2(purge.exitCode == 0, qPrintable(purge.output));
     installedHere = false;
     const QString status = packageStatus();
@@ -124,7 +129,8 @@ void TestInstallDebSystem::installsStartsAndPurges() {
 // A failed run purges what it installed, so that the system is as it was.
 void TestInstallDebSystem::cleanupTestCase() {
     if (installedHere) {
-        runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000, aptEnvironment());
+        runTool("apt-get", {"purge", "-y", lockWait, "zerlinth"}, {}, 10 * 60 * 1000,
+                aptEnvironment());
     }
 }
 

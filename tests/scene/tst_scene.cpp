@@ -47,7 +47,10 @@ QString firstDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
-                return QString(": device pixel %1,%2 is %3, not %4").arg(x).arg(y).arg(describe(a.pixel(x, y)), describe(b.pixel(x, y)));
+                return QString(": device pixel %1,%2 is %3, not %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(describe(a.pixel(x, y)), describe(b.pixel(x, y)));
             }
         }
     }
@@ -275,8 +278,10 @@ void TestScene::stepDrawnAsAfresh_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QList<int>>("before"); // l1, l2, l3, w1, w2
     QTest::addColumn<QList<int>>("after");
-    QTest::newRow("load 2 lighter") << 1.0 << QList<int>{24, 19, 7, 4, 22} << QList<int>{24, 19, 7, 4, 21};
-    QTest::newRow("load 2 heavier") << 1.0 << QList<int>{3, 21, 24, 9, 5} << QList<int>{3, 21, 24, 9, 6};
+    QTest::newRow("load 2 lighter")
+        << 1.0 << QList<int>{24, 19, 7, 4, 22} << QList<int>{24, 19, 7, 4, 21};
+    QTest::newRow("load 2 heavier")
+        << 1.0 << QList<int>{3, 21, 24, 9, 5} << QList<int>{3, 21, 24, 9, 6};
     QTest::newRow("load 2 lighter, a small screen")
         << 0.76 << QList<int>{22, 17, 9, 20, 11} << QList<int>{22, 17, 9, 20, 10};
 }
@@ -333,7 +338,8 @@ void TestScene::redrawMatchesFirstDrawing() {
                                  .arg(l[2])
                                  .arg(w1)
                                  .arg(w2);
-        QVERIFY2(reused.image == fresh.image, qPrintable(what + firstDifference(reused.image, fresh.image)));
+        QVERIFY2(reused.image == fresh.image,
+                 qPrintable(what + firstDifference(reused.image, fresh.image)));
         if (shown && ratio >= 1.0) { // a painter takes no ratio below 1
             QVERIFY2(screen.image == fresh.image, qPrintable(what));
         }
@@ -366,7 +372,8 @@ void TestScene::showSceneHandsOverWhatChanged() {
     for (int y = 0; y < scene::height; ++y) {
         for (int x = 0; x < scene::width; ++x) {
             if (map.image.pixel(x, y) != before.pixel(x, y) && !changed.contains(QPoint(x, y))) {
-                QFAIL(qPrintable(QString("pixel %1,%2 changed but was not handed over").arg(x).arg(y)));
+                QFAIL(qPrintable(
+                    QString("pixel %1,%2 changed but was not handed over").arg(x).arg(y)));
             }
         }
     }
@@ -374,8 +381,11 @@ void TestScene::showSceneHandsOverWhatChanged() {
     // The region is made whole at once, not by adding rectangles: it must
     // still be a proper one, its rectangles apart and in the order a region
     // keeps them, whatever the cable.
-    const QList<QList<int>> cables{{12, 12, 12, 24, 1}, {5, 20, 5, 1, 24}, {20, 4, 20, 7, 7},
-                                   {3, 3, 24, 24, 24}, {12, 12, 12, 1, 1}};
+    const QList<QList<int>> cables{{12, 12, 12, 24, 1},
+                                   {5, 20, 5, 1, 24},
+                                   {20, 4, 20, 7, 7},
+                                   {3, 3, 24, 24, 24},
+                                   {12, 12, 12, 1, 1}};
     for (const QList<int>& k : cables) {
         QVERIFY(paintScene(map, solved(k[0], k[1], k[2], k[3], k[4])));
         showScene(map, screen);
@@ -425,8 +435,8 @@ void TestScene::sharperAtRatioTwo() {
     QCOMPARE(two.image.size(), QSize(2 * scene::width, 2 * scene::height));
     QCOMPARE(two.image.devicePixelRatio(), 2.0);
 
-    const QList<QRgb> plain{qRgb(255, 255, 255), qRgb(0, 0, 192),   qRgb(128, 128, 255),
-                            qRgb(192, 192, 255), qRgb(255, 0, 0),   qRgb(0, 0, 0),
+    const QList<QRgb> plain{qRgb(255, 255, 255), qRgb(0, 0, 192), qRgb(128, 128, 255),
+                            qRgb(192, 192, 255), qRgb(255, 0, 0), qRgb(0, 0, 0),
                             qRgb(192, 192, 192)};
     const QImage& a = one.image;
     const auto inPlainSurroundings = [&](int x, int y) {
@@ -445,14 +455,17 @@ void TestScene::sharperAtRatioTwo() {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (!inPlainSurroundings(x, y) ||
-                std::any_of(rings.begin(), rings.end(), [&](const QRect& r) { return r.contains(x, y); })) {
+                std::any_of(rings.begin(), rings.end(),
+                            [&](const QRect& r) { return r.contains(x, y); })) {
                 continue;
             }
             ++compared;
             if (two.image.pixel(2 * x, 2 * y) != a.pixel(x, y) ||
                 two.image.pixel(2 * x + 1, 2 * y + 1) != a.pixel(x, y)) {
                 QFAIL(qPrintable(QString("pixel %1,%2: %3 at ratio 1, %4 at ratio 2")
-                                     .arg(x).arg(y).arg(describe(a.pixel(x, y)))
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(describe(a.pixel(x, y)))
                                      .arg(describe(two.image.pixel(2 * x, 2 * y)))));
             }
         }
@@ -472,8 +485,8 @@ void TestScene::sharperAtRatioTwo() {
         }
         return false;
     };
-    QVERIFY(hasFinerDetail(QRect(80, 5, 12, 18)));   // the axis number 1
-    QVERIFY(hasFinerDetail(QRect(10, 45, 30, 18)));  // the axis number 1 down the side
+    QVERIFY(hasFinerDetail(QRect(80, 5, 12, 18)));  // the axis number 1
+    QVERIFY(hasFinerDetail(QRect(10, 45, 30, 18))); // the axis number 1 down the side
     const QPoint load1 = scenePixel(m.loadPt[1].x, m.loadPt[1].y);
     QVERIFY(hasFinerDetail(QRect(load1 + QPoint(-12, 68), QSize(24, 22)))); // the weight's number
     QVERIFY(hasFinerDetail(QRect((QPoint(40, 20) + load1) / 2, QSize(8, 8)))); // the cable
@@ -491,10 +504,13 @@ void TestScene::noBlendedGridAtRatioOneAndAHalf() {
     const QList<QRgb> grid{qRgb(255, 255, 255), qRgb(0, 0, 192), qRgb(128, 128, 255),
                            qRgb(192, 192, 255), qRgb(255, 0, 0), qRgb(0, 0, 0)};
     QSet<int> widths;
-    for (int y = 45; y < image.height(); ++y) { // below the numbers along the top
+    for (int y = 45; y < image.height(); ++y) {    // below the numbers along the top
         for (int x = 60; x < image.width(); ++x) { // right of those down the side
             QVERIFY2(grid.contains(image.pixel(x, y)),
-                     qPrintable(QString("device pixel %1,%2: %3").arg(x).arg(y).arg(describe(image.pixel(x, y)))));
+                     qPrintable(QString("device pixel %1,%2: %3")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(describe(image.pixel(x, y)))));
         }
     }
     // Each grid line one or two device pixels wide.

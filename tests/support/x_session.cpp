@@ -143,7 +143,8 @@ void TXSession::moveMouse(QPoint to) const {
     // xdotool waits for a move that never comes when the pointer is there already.
     const QString at = run({"xdotool", "getmouselocation", "--shell"});
     const auto coordinate = [&](const char* name) {
-        return QRegularExpression(QString("^%1=(-?\\d+)$").arg(name), QRegularExpression::MultilineOption)
+        return QRegularExpression(QString("^%1=(-?\\d+)$").arg(name),
+                                  QRegularExpression::MultilineOption)
             .match(at)
             .captured(1)
             .toInt();

@@ -25,7 +25,8 @@ public:
     // What the scene area shows: the picture with anything drawn over it.
     static QImage shownScene(TForm1& f) {
         return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }    static const QImage& sceneMap(TForm1& f) { return f.sceneMap->image; }
+    }
+    static const QImage& sceneMap(TForm1& f) { return f.sceneMap->image; }
     static void reportOutcome(TForm1& f, bool found) { f.reportOutcome(found); }
     static QString status(TForm1& f) { return f.msglabel->text(); }
     static TSpeedButton* dataBtn(TForm1& f) { return f.dataBtn; }

@@ -162,23 +162,19 @@ void TestAdjustButtons::repeatSchedule() {
 
 void TestAdjustButtons::repeatEndsWhenTheReleaseCannotCome_data() {
     QTest::addColumn<TInterruption>("interrupt");
-    QTest::newRow("window hidden") << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) {
-        f.hide();
-    });
-    QTest::newRow("window minimised") << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) {
-        f.showMinimized();
-    });
+    QTest::newRow("window hidden")
+        << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) { f.hide(); });
+    QTest::newRow("window minimised")
+        << TInterruption([](TForm1& f, TSpeedButton*, QWidget*) { f.showMinimized(); });
     QTest::newRow("window deactivated")
         << TInterruption([](TForm1&, TSpeedButton*, QWidget* other) {
                other->show();
                QApplication::setActiveWindow(other);
            });
-    QTest::newRow("button disabled") << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) {
-        b->setEnabled(false);
-    });
-    QTest::newRow("button hidden") << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) {
-        b->hide();
-    });
+    QTest::newRow("button disabled")
+        << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) { b->setEnabled(false); });
+    QTest::newRow("button hidden")
+        << TInterruption([](TForm1&, TSpeedButton* b, QWidget*) { b->hide(); });
     QTest::newRow("mouse taken by another window")
         << TInterruption([](TForm1& f, TSpeedButton*, QWidget* other) {
                other->show();
@@ -315,8 +311,10 @@ void TestAdjustButtons::looksAsAPainterDrawsThem() {
             b->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, b);
         }
         p.setFont(b->font());
-        p.setPen(name == "dataBtn" ? QColor(0, 0, 255) : name == "resetBtn" ? QColor(255, 0, 0)
-                 : name == "helpBtn" ? QColor(255, 0, 255) : QColor(0, 0, 0));
+        p.setPen(name == "dataBtn"    ? QColor(0, 0, 255)
+                 : name == "resetBtn" ? QColor(255, 0, 0)
+                 : name == "helpBtn"  ? QColor(255, 0, 255)
+                                      : QColor(0, 0, 0));
         p.drawText(b->rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, b->caption());
     }
     QCOMPARE(kept, drawn);

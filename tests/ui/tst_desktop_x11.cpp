@@ -25,9 +25,9 @@ namespace {
 const QPoint sceneOrigin = ui::paintBoxRect.topLeft();
 // The readout's seven rows, with room round them.
 const QRect readoutPlace = QRect(QPoint(readout::titleX, readout::top),
-                                QPoint(readout::valueRight, readout::top + 7 * readout::rowHeight))
-                              .adjusted(-20, -10, 10, 0)
-                              .translated(sceneOrigin);
+                                 QPoint(readout::valueRight, readout::top + 7 * readout::rowHeight))
+                               .adjusted(-20, -10, 10, 0)
+                               .translated(sceneOrigin);
 const QRect dataButton = ui::placeOf("dataBtn");
 const QRect load1Value = ui::placeOf("load1label");
 const QPoint load1PlusCentre = ui::placeOf("load1plus").center();
@@ -72,7 +72,8 @@ void TestDesktopX11::initTestCase() {
 void TestDesktopX11::init() {
     QFile script(opener.filePath("xdg-open"));
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
+    script.write(
+        QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     QFile::remove(opener.filePath("opened.txt"));

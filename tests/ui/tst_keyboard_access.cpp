@@ -21,7 +21,7 @@ using A = TFormTestAccess;
 
 namespace {
 
-const QStringList buttonOrder{"line1plus", "line1min",  "load1plus", "load1min", "line2plus",
+const QStringList buttonOrder{"line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
                               "line2min",  "load2plus", "load2min",  "line3plus", "line3min",
                               "dataBtn",   "resetBtn",  "helpBtn"};
 // The buttons from left to right, then the picture below them.
@@ -77,7 +77,9 @@ QString focusedName() {
     return w ? w->objectName() : QString();
 }
 
-QAccessibleInterface* accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QAccessibleInterface* accessible(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
 
 // Every accessibility event of the window, as a screen reader would get it.
 struct TEventLog {
@@ -90,7 +92,8 @@ struct TEventLog {
     static inline QList<TEntry> entries;
     static void record(QAccessibleEvent* e) {
         QAccessibleInterface* about = e->accessibleInterface();
-        entries.append({e->object(), e->type(), e->child(), about ? about->text(QAccessible::Name) : QString()});
+        entries.append({e->object(), e->type(), e->child(),
+                        about ? about->text(QAccessible::Name) : QString()});
     }
     static bool has(QObject* o, QAccessible::Event type) {
         return std::any_of(entries.begin(), entries.end(),
@@ -122,7 +125,9 @@ class TestKeyboardAccess : public QObject {
 
 private slots:
     // Runs on a desktop's accessibility bus: there Qt tells its events.
-    void initTestCase() { QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); })); }
+    void initTestCase() {
+        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }));
+    }
     // The listener and the help page's catcher go, passed or failed.
     void cleanup() {
         TEventLog::stop();
@@ -322,10 +327,18 @@ void TestKeyboardAccess::focusRingOnlyWhileMovingByKeyboard() {
 void TestKeyboardAccess::buttonsArePushButtonsWithAPressAction() {
     TForm1 form;
     showActive(form);
-    const QStringList names{"lengthen line 1", "shorten line 1", "increase load 1",
-                            "decrease load 1", "lengthen line 2", "shorten line 2",
-                            "increase load 2", "decrease load 2", "lengthen line 3",
-                            "shorten line 3",  "show data",      "reset",
+    const QStringList names{"lengthen line 1",
+                            "shorten line 1",
+                            "increase load 1",
+                            "decrease load 1",
+                            "lengthen line 2",
+                            "shorten line 2",
+                            "increase load 2",
+                            "decrease load 2",
+                            "lengthen line 3",
+                            "shorten line 3",
+                            "show data",
+                            "reset",
                             "Help"};
     QStringList heard;
     for (const QString& name : buttonOrder) {
@@ -334,7 +347,8 @@ void TestKeyboardAccess::buttonsArePushButtonsWithAPressAction() {
         QCOMPARE(a->role(), QAccessible::Button);
         QVERIFY2(a->state().focusable, qPrintable(name));
         QVERIFY(a->actionInterface());
-        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         heard.append(a->text(QAccessible::Name));
     }
     QCOMPARE(heard, names);
@@ -347,14 +361,17 @@ void TestKeyboardAccess::buttonsArePushButtonsWithAPressAction() {
     QCOMPARE(buttons, 13);
 
     // The press action steps once, without a repeat.
-    accessible(button(form, "load1plus"))->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    accessible(button(form, "load1plus"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(A::values(form)[1], QString("2"));
     QVERIFY(!A::timer(form)->isActive());
     QCOMPARE(accessible(button(form, "load1plus"))->text(QAccessible::Description),
              QString("load 1 weight 2"));
 
-    accessible(A::dataBtn(form))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    accessible(A::dataBtn(form))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(accessible(A::dataBtn(form))->text(QAccessible::Name), QString("hide data"));
 }
 
@@ -386,12 +403,13 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
     QCOMPARE(scene->role(), QAccessible::Graphic);
     QCOMPARE(scene->text(QAccessible::Name), QString("the cable"));
     const QString start = scene->text(QAccessible::Description);
-    QCOMPARE(start, QString("Load 1 hangs at x 6.5, y 10.1 and load 2 at x 18.5, y 10.1, in units "
-                            "from the left support, y downwards. From left to right, line 1 runs "
-                            "down at 57.2 degrees, line 2 is level and line 3 runs up at 57.2 "
-                            "degrees. All three lines pull sideways with 0.6; the tension in line 1 "
-                            "is 1.2, in line 2 0.6 and in line 3 1.2, in force units. Both loads "
-                            "hang equally low."));
+    QCOMPARE(start,
+             QString("Load 1 hangs at x 6.5, y 10.1 and load 2 at x 18.5, y 10.1, in units "
+                     "from the left support, y downwards. From left to right, line 1 runs "
+                     "down at 57.2 degrees, line 2 is level and line 3 runs up at 57.2 "
+                     "degrees. All three lines pull sideways with 0.6; the tension in line 1 "
+                     "is 1.2, in line 2 0.6 and in line 3 1.2, in force units. Both loads "
+                     "hang equally low."));
     QCOMPARE(scene->childCount(), 0);
 
     // The readout's rows, as drawn.
@@ -419,10 +437,11 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
     m.loadPt[2].weight = 1;
     QTest::mouseClick(button(form, "line1plus"), Qt::LeftButton);
     const QString low = scene->text(QAccessible::Description);
-    for (const char* words : {"line 1 runs down at 73.3 degrees, line 2 runs up at 24.2 degrees and "
-                              "line 3 runs up at 50.3 degrees.",
-                              "Load 1 hangs lower, by 1.6 units.",
-                              "Load 1 hangs below the picture, 0.1 units under its lower edge."}) {
+    for (const char* words :
+         {"line 1 runs down at 73.3 degrees, line 2 runs up at 24.2 degrees and "
+          "line 3 runs up at 50.3 degrees.",
+          "Load 1 hangs lower, by 1.6 units.",
+          "Load 1 hangs below the picture, 0.1 units under its lower edge."}) {
         QVERIFY2(low.contains(words), qPrintable(low));
     }
     QVERIFY2(!low.contains("Load 2 hangs below"), qPrintable(low));
@@ -478,9 +497,11 @@ void TestKeyboardAccess::limitsAreTold_data() {
     QTest::newRow("a line at its shortest") << QList<int>{12, 1, 24, 1, 1} << "line2min"
                                             << "line 2 is at its shortest, 1";
     QTest::newRow("the lines at their longest together")
-        << QList<int>{20, 18, 12, 1, 1} << "line3plus" << "the three lines add up to 50, the longest the cable can be";
+        << QList<int>{20, 18, 12, 1, 1} << "line3plus"
+        << "the three lines add up to 50, the longest the cable can be";
     QTest::newRow("the lines at their shortest together")
-        << QList<int>{12, 7, 7, 1, 1} << "line3min" << "the three lines add up to 26, the shortest the cable can be";
+        << QList<int>{12, 7, 7, 1, 1} << "line3min"
+        << "the three lines add up to 26, the shortest the cable can be";
     QTest::newRow("a load at its heaviest") << QList<int>{12, 12, 12, 25, 1} << "load1plus"
                                             << "load 1 is at its heaviest, 25";
     QTest::newRow("a load at its lightest") << QList<int>{12, 12, 12, 1, 1} << "load2min"
@@ -525,7 +546,8 @@ void TestKeyboardAccess::changesAreAnnounced() {
     QVERIFY(!TEventLog::has(form.findChild<QLabel*>("load2label"), QAccessible::ValueChanged));
     QVERIFY(TEventLog::has(A::paintBox(form), QAccessible::DescriptionChanged));
     QVERIFY(TEventLog::has(button(form, "load1min"), QAccessible::DescriptionChanged));
-    QCOMPARE(accessible(button(form, "load1min"))->text(QAccessible::Description), QString("load 1 weight 2"));
+    QCOMPARE(accessible(button(form, "load1min"))->text(QAccessible::Description),
+             QString("load 1 weight 2"));
     QCOMPARE(TEventLog::notices(), QStringList{"load 1 weight 2"});
     QAccessibleInterface* status = accessible(form.findChild<QLabel*>("msglabel"));
     QCOMPARE(status->childCount(), 1);
@@ -536,14 +558,16 @@ void TestKeyboardAccess::changesAreAnnounced() {
     TEventLog::entries.clear();
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
     QVERIFY(TEventLog::has(A::dataBtn(form), QAccessible::NameChanged));
-    const auto created = std::count_if(TEventLog::entries.begin(), TEventLog::entries.end(),
-                                       [](const auto& e) { return e.type == QAccessible::ObjectCreated; });
+    const auto created =
+        std::count_if(TEventLog::entries.begin(), TEventLog::entries.end(),
+                      [](const auto& e) { return e.type == QAccessible::ObjectCreated; });
     QCOMPARE(created, 7);
     const QString readout = TEventLog::notices().value(0);
-    QVERIFY2(QRegularExpression("^Data shown: load 1 across \\d+\\.\\d{3}, load 1 down \\d+\\.\\d{3}, "
-                                "load 2 across \\d+\\.\\d{3}, load 2 down \\d+\\.\\d{3}, tension in "
-                                "line 1 \\d+\\.\\d{3}, tension in line 2 \\d+\\.\\d{3}, tension in line 3 "
-                                "\\d+\\.\\d{3}\\.$")
+    QVERIFY2(QRegularExpression(
+                 "^Data shown: load 1 across \\d+\\.\\d{3}, load 1 down \\d+\\.\\d{3}, "
+                 "load 2 across \\d+\\.\\d{3}, load 2 down \\d+\\.\\d{3}, tension in "
+                 "line 1 \\d+\\.\\d{3}, tension in line 2 \\d+\\.\\d{3}, tension in line 3 "
+                 "\\d+\\.\\d{3}\\.$")
                  .match(readout)
                  .hasMatch(),
              qPrintable(readout));
@@ -555,8 +579,9 @@ void TestKeyboardAccess::changesAreAnnounced() {
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
     QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
     QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
-    QCOMPARE(TEventLog::notices().mid(1),
-             (QStringList{"Data hidden.", "Starting cable: all three lines 12 long, both weights 1."}));
+    QCOMPARE(
+        TEventLog::notices().mid(1),
+        (QStringList{"Data hidden.", "Starting cable: all three lines 12 long, both weights 1."}));
     TEventLog::stop();
 }
 

@@ -10,10 +10,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QExposeEvent>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QBackingStore>
 #include <QScreen>
 #include <QTest>
 
@@ -412,8 +412,10 @@ void TestMainWindow::scaleThatFitsTheScreen() {
     QFETCH(double, scale);
     QCOMPARE(fittingScale(client, free), scale);
     if (scale < 1.0) { // the frame allowance fits too
-        QVERIFY(client.height() * scale + frameAllowance.top() + frameAllowance.bottom() <= free.height());
-        QVERIFY(client.width() * scale + frameAllowance.left() + frameAllowance.right() <= free.width());
+        QVERIFY(client.height() * scale + frameAllowance.top() + frameAllowance.bottom() <=
+                free.height());
+        QVERIFY(client.width() * scale + frameAllowance.left() + frameAllowance.right() <=
+                free.width());
     }
 }
 
@@ -430,7 +432,8 @@ void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
     QCOMPARE(A::sceneMap(form).size(), QSize(822, 624));
     QVERIFY(A::shownScene(form) == A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
     for (auto* label : form.findChildren<QLabel*>()) {
-        QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(label->geometry()), qPrintable(label->objectName()));
+        QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(label->geometry()),
+                 qPrintable(label->objectName()));
     }
 
     QTest::mouseClick(load1plus, Qt::LeftButton);
@@ -463,8 +466,8 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
     };
     QVERIFY(!onScreen().isNull());
     QCOMPARE(onScreen().size(), area.size());
-    QStringList names{"line1plus", "line1min", "load1plus", "load1min", "line2plus",
-                      "line2min",  "load2plus", "load2min", "line3plus", "line3min"};
+    QStringList names{"line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
+                      "line2min",  "load2plus", "load2min",  "line3plus", "line3min"};
     QRandomGenerator random(20261223);
     QString lesson;
     for (int round = 0; round < 150; ++round) {

@@ -42,13 +42,17 @@ void TestNumberFormat::format_data() {
     const QString momayyez = QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint();
     QTest::newRow("Arabic") << 10.08746 << QLocale(QLocale::Arabic, QLocale::Egypt)
                             << "10" + momayyez + "087" << 3;
-    QTest::newRow("Arabic, negative") << -2.5 << QLocale(QLocale::Arabic, QLocale::Egypt)
-                                      << "-2" + momayyez + "500" << 3;
+    QTest::newRow("Arabic, negative")
+        << -2.5 << QLocale(QLocale::Arabic, QLocale::Egypt) << "-2" + momayyez + "500" << 3;
     QTest::newRow("Persian") << 6.5 << QLocale(QLocale::Persian, QLocale::Iran)
-                             << "6" + QLocale(QLocale::Persian, QLocale::Iran).decimalPoint() + "500" << 3;
-    QTest::newRow("Bengali") << 1.19 << QLocale(QLocale::Bengali, QLocale::Bangladesh) << "1.190" << 3;
+                             << "6" + QLocale(QLocale::Persian, QLocale::Iran).decimalPoint() +
+                                    "500"
+                             << 3;
+    QTest::newRow("Bengali") << 1.19 << QLocale(QLocale::Bengali, QLocale::Bangladesh) << "1.190"
+                             << 3;
     QTest::newRow("Nepali") << 0.644 << QLocale(QLocale::Nepali, QLocale::Nepal) << "0.644" << 3;
-    QTest::newRow("Burmese") << 18.5 << QLocale(QLocale::Burmese, QLocale::Myanmar) << "18.500" << 3;
+    QTest::newRow("Burmese") << 18.5 << QLocale(QLocale::Burmese, QLocale::Myanmar) << "18.500"
+                             << 3;
     // What is spoken: one decimal.
     QTest::newRow("one decimal") << 57.196 << english << "57.2" << 1;
     QTest::newRow("one decimal, tiny negative is zero") << -0.04 << english << "0.0" << 1;

@@ -39,7 +39,9 @@ private slots:
 private:
     QString run(const QStringList& command) { return x.run(command); }
     QImage screenshot() { return x.screenshot(); }
-    QPoint scenePoint(QPoint inScene) const { return client.topLeft() + ui::paintBoxRect.topLeft() + inScene; }
+    QPoint scenePoint(QPoint inScene) const {
+        return client.topLeft() + ui::paintBoxRect.topLeft() + inScene;
+    }
     bool blocksAt(const QImage& shot, const TCableModel& model) const;
     int load1WeightShown(const QImage& shot) const;
     void close();
@@ -126,7 +128,8 @@ int TestProgramX11::stepsWhileHeld(qint64 heldMs) {
          wait = std::max(ui::repeatFastestInterval, wait - ui::repeatSpeedUp)) {
         stepTimes.append(stepTimes.last() + wait);
     }
-    return int(std::count_if(stepTimes.begin(), stepTimes.end(), [&](int t) { return t < heldMs; }));
+    return int(
+        std::count_if(stepTimes.begin(), stepTimes.end(), [&](int t) { return t < heldMs; }));
 }
 
 // Holds load1plus down for pauseMs with xdotool's down and up commands and
@@ -137,7 +140,8 @@ void TestProgramX11::holdAndExpectSteps(const QStringList& down, const QStringLi
                                         int weightBefore, QImage& shot) {
     QElapsedTimer clock;
     clock.start();
-    run(QStringList{"xdotool"} + down + QStringList{"sleep", QString::number(pauseMs / 1000.0)} + up);
+    run(QStringList{"xdotool"} + down + QStringList{"sleep", QString::number(pauseMs / 1000.0)} +
+        up);
     const qint64 longestHold = clock.elapsed();
     const int fewest = weightBefore + stepsWhileHeld(pauseMs);
     const int most = weightBefore + stepsWhileHeld(longestHold);

@@ -54,7 +54,8 @@ void TestScreensX11::wholeWindowOnEveryScreen() {
     const QRect inside = x.geometry(window);
     QCOMPARE(inside.size(), client);
     QRect whole;
-    QTRY_VERIFY_WITH_TIMEOUT(QRect(QPoint(0, 0), screen).contains(whole = x.frameGeometry(window)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QRect(QPoint(0, 0), screen).contains(whole = x.frameGeometry(window)),
+                             10000);
     QVERIFY2(whole.height() > client.height(), "the window has its title bar");
 
     // load1plus where it is drawn: its value box shows a new number.
