@@ -15,7 +15,11 @@
 
 // The path of the data file (relative to a data folder); empty when none.
 QString installedDataFile(const QString& relative);
-// The help page, zerlinth/help/index.html; empty when there is none.
+// The help page of a language ("de"): zerlinth/help/de/index.html; the
+// English one, zerlinth/help/index.html, for none.
+QString helpPageFor(const QString& language);
+// The help page in the first of the user's languages that has one (see
+// translations.h), else the English one; empty when there is none.
 QUrl helpPageUrl();
 // The window's icon, from the bitmaps installed for the desktop's menus;
 // read from those files rather than looked up through the icon theme, whose
