@@ -33,9 +33,9 @@ QString helpPageFor(const QString& language) {
                               : QStringLiteral("zerlinth/help/%1/index.html").arg(language);
 }
 
-QUrl helpPageUrl() {
-    const QString language =
-        firstLanguage([](const QString& name) { return !installedDataFile(helpPageFor(name)).isEmpty(); });
+QUrl helpPageUrl(const QStringList& uiLanguages) {
+    const QString language = firstLanguage(
+        [](const QString& name) { return !installedDataFile(helpPageFor(name)).isEmpty(); }, uiLanguages);
     const QString page = installedDataFile(helpPageFor(language));
     return page.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::cleanPath(page));
 }

@@ -33,9 +33,9 @@ bool isRegion(const QString& part) {
 
 } // namespace
 
-QStringList preferredLanguages(const QLocale& locale) {
+QStringList preferredLanguages(const QStringList& uiLanguages) {
     QStringList names;
-    for (const QString& tag : locale.uiLanguages()) {
+    for (const QString& tag : uiLanguages) {
         const QStringList parts = QString(tag).replace(u'_', u'-').split(u'-', Qt::SkipEmptyParts);
         if (parts.isEmpty()) {
             continue;
@@ -65,8 +65,8 @@ QStringList preferredLanguages(const QLocale& locale) {
     return names;
 }
 
-QString firstLanguage(const std::function<bool(const QString&)>& has, const QLocale& locale) {
-    for (const QString& name : preferredLanguages(locale)) {
+QString firstLanguage(const std::function<bool(const QString&)>& has, const QStringList& uiLanguages) {
+    for (const QString& name : preferredLanguages(uiLanguages)) {
         if (has(name)) {
             return name;
         }

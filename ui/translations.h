@@ -15,15 +15,16 @@ class QTranslator;
 // The languages Zerlinth speaks besides English: each has a translation
 // built into the program (":/i18n/zerlinth_<name>.qm") and a help page.
 
-// The user's languages in order of preference, each as the names a file of
+// The user's languages (as QLocale::uiLanguages() gives them, "pt-BR") in
+// order of preference, each as the names a file of
 // that language may have, most particular first ("pt_BR", "pt"), up to the
 // first English one: English is the program's own language, so a language
 // the user ranks below it is never used.
-QStringList preferredLanguages(const QLocale& locale = QLocale::system());
+QStringList preferredLanguages(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 // The first of the preferred languages for which has(name) holds; empty for
 // English (none does, or English comes first).
 QString firstLanguage(const std::function<bool(const QString&)>& has,
-                      const QLocale& locale = QLocale::system());
+                      const QStringList& uiLanguages = QLocale::system().uiLanguages());
 
 // The program's translation for the user's languages, loaded once and kept
 // for the whole run; empty, translating nothing, for English. Usable before
