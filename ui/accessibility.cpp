@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
 
@@ -54,7 +55,10 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString& name) const override {
-        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+        // The key's name as Qt gives it in the user's language ("Space" in English).
+        return name == pressAction()
+                   ? QStringList{QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)}
+                   : QStringList{};
     }
 };
 

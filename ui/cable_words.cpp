@@ -7,6 +7,8 @@
 #include "number_format.h"
 #include "scene.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 
@@ -15,13 +17,23 @@ QString adjustName(std::uint8_t code) {
     const QString n = QString::number(step.index);
     switch (step.quantity) {
     case TStepResult::length:
-        return (step.delta > 0 ? QStringLiteral("lengthen line %1")
-                               : QStringLiteral("shorten line %1"))
-            .arg(n);
+        if (step.delta > 0) {
+            //: A button's name for a screen reader. Line: one straight piece of the cable, %1 its
+            //: number
+            return QCoreApplication::translate("cable_words", "lengthen line %1").arg(n);
+        }
+        //: A button's name for a screen reader. Line: one straight piece of the cable, %1 its
+        //: number
+        return QCoreApplication::translate("cable_words", "shorten line %1").arg(n);
     case TStepResult::load:
-        return (step.delta > 0 ? QStringLiteral("increase load %1")
-                               : QStringLiteral("decrease load %1"))
-            .arg(n);
+        if (step.delta > 0) {
+            //: A button's name for a screen reader: it makes the weight of load %1 heavier. Load: a
+            //: weight hanging from the cable
+            return QCoreApplication::translate("cable_words", "increase load %1").arg(n);
+        }
+        //: A button's name for a screen reader: it makes the weight of load %1 lighter. Load: a
+        //: weight hanging from the cable
+        return QCoreApplication::translate("cable_words", "decrease load %1").arg(n);
     case TStepResult::nothing:
         break;
     }
@@ -30,14 +42,23 @@ QString adjustName(std::uint8_t code) {
 
 QString quantityName(TStepResult quantity, std::size_t index) {
     const QString n = QString::number(index);
-    return quantity == TStepResult::length ? QStringLiteral("line %1 length").arg(n)
-                                           : QStringLiteral("load %1 weight").arg(n);
+    if (quantity == TStepResult::length) {
+        //: A value box's quantity for a screen reader: the length of line %1 of the cable
+        return QCoreApplication::translate("cable_words", "line %1 length").arg(n);
+    }
+    //: A value box's quantity for a screen reader: the weight of load %1, a weight hanging from the
+    //: cable
+    return QCoreApplication::translate("cable_words", "load %1 weight").arg(n);
 }
 
 QString quantityWithValue(TStepResult quantity, std::size_t index, int value) {
     const QString n = QString::number(index);
-    return quantity == TStepResult::length ? QStringLiteral("line %1 length %2").arg(n).arg(value)
-                                           : QStringLiteral("load %1 weight %2").arg(n).arg(value);
+    if (quantity == TStepResult::length) {
+        //: A value box for a screen reader: line %1 of the cable is %2 units long (a whole number)
+        return QCoreApplication::translate("cable_words", "line %1 length %2").arg(n).arg(value);
+    }
+    //: A value box for a screen reader: load %1 weighs %2 force units (a whole number)
+    return QCoreApplication::translate("cable_words", "load %1 weight %2").arg(n).arg(value);
 }
 
 namespace {
@@ -51,36 +72,56 @@ QString slopeWords(const TCableModel& m, std::size_t line, const QLocale& locale
     const double degrees = m.slope(line) * 180.0 / std::numbers::pi;
     const QString n = QString::number(line);
     if (std::fabs(degrees) < 0.05) {
-        return QStringLiteral("line %1 is level").arg(n);
+        //: Part of the picture's description: line %1 of the cable is horizontal
+        return QCoreApplication::translate("cable_words", "line %1 is level").arg(n);
     }
-    return (degrees > 0 ? QStringLiteral("line %1 runs down at %2 degrees")
-                        : QStringLiteral("line %1 runs up at %2 degrees"))
-        .arg(n, oneDecimal(std::fabs(degrees), locale));
+    const QString angle = oneDecimal(std::fabs(degrees), locale);
+    if (degrees > 0) {
+        //: Part of the picture's description, going from left to right: line %1 slopes downwards by
+        //: %2 degrees (a decimal number such as 12.5)
+        return QCoreApplication::translate("cable_words", "line %1 runs down at %2 degrees")
+            .arg(n, angle);
+    }
+    //: Part of the picture's description, going from left to right: line %1 slopes upwards by %2
+    //: degrees (a decimal number such as 12.5)
+    return QCoreApplication::translate("cable_words", "line %1 runs up at %2 degrees")
+        .arg(n, angle);
 }
 
 } // namespace
 
 QString describeCable(const TCableModel& m, const QLocale& locale) {
     const auto at = [&](std::size_t i) {
-        return QStringLiteral("x %1, y %2")
+        //: Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers
+        //: such as 6.5
+        return QCoreApplication::translate("cable_words", "x %1, y %2")
             .arg(oneDecimal(m.loadPt[i].x, locale), oneDecimal(m.loadPt[i].y, locale));
     };
     QStringList sentences;
-    sentences << QStringLiteral("Load 1 hangs at %1 and load 2 at %2, in units from the left "
-                                "support, y downwards.")
+    //: %1 and %2 are each a place such as "x 6.5, y 7.3"; the support is the fixed point the cable
+    //: hangs from
+    sentences << QCoreApplication::translate(
+                     "cable_words", "Load 1 hangs at %1 and load 2 at %2, in units from the left "
+                                    "support, y downwards.")
                      .arg(at(1), at(2));
-    sentences << QStringLiteral("From left to right, %1, %2 and %3.")
+    //: %1, %2 and %3 are the slopes of the three lines, such as "line 1 runs down at 45.0 degrees"
+    sentences << QCoreApplication::translate("cable_words", "From left to right, %1, %2 and %3.")
                      .arg(slopeWords(m, 1, locale), slopeWords(m, 2, locale),
                           slopeWords(m, 3, locale));
-    sentences << QStringLiteral("All three lines pull sideways with %1; the tension in line 1 is "
-                                "%2, in line 2 %3 and in line 3 %4, in force units.")
+    //: %1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3:
+    //: decimal numbers such as 0.6
+    sentences << QCoreApplication::translate(
+                     "cable_words",
+                     "All three lines pull sideways with %1; the tension in line 1 is "
+                     "%2, in line 2 %3 and in line 3 %4, in force units.")
                      .arg(oneDecimal(m.horizontalPull(), locale), oneDecimal(m.force[1], locale),
                           oneDecimal(m.force[2], locale), oneDecimal(m.force[3], locale));
     const double lower = m.loadPt[1].y - m.loadPt[2].y;
     if (std::fabs(lower) < 0.05) {
-        sentences << QStringLiteral("Both loads hang equally low.");
+        sentences << QCoreApplication::translate("cable_words", "Both loads hang equally low.");
     } else {
-        sentences << QStringLiteral("Load %1 hangs lower, by %2 units.")
+        //: %1 is 1 or 2, %2 a decimal number of length units such as 0.5
+        sentences << QCoreApplication::translate("cable_words", "Load %1 hangs lower, by %2 units.")
                          .arg(lower > 0 ? 1 : 2)
                          .arg(oneDecimal(std::fabs(lower), locale));
     }
@@ -89,7 +130,9 @@ QString describeCable(const TCableModel& m, const QLocale& locale) {
     for (std::size_t i = 1; i <= 2; ++i) {
         if (scenePixel(m.loadPt[i].x, m.loadPt[i].y).y() >= scene::height) {
             const double under = std::max(0.1, m.loadPt[i].y - edge);
-            sentences << QStringLiteral(
+            //: %1 is 1 or 2, %2 a decimal number of length units such as 0.5
+            sentences << QCoreApplication::translate(
+                             "cable_words",
                              "Load %1 hangs below the picture, %2 units under its lower edge.")
                              .arg(i)
                              .arg(oneDecimal(under, locale));
@@ -103,45 +146,76 @@ QString limitReached(const TCableModel& m, std::uint8_t code) {
     const QString n = QString::number(step.index);
     const bool up = step.delta > 0;
     if (step.quantity == TStepResult::load) {
-        return up ? QStringLiteral("load %1 is at its heaviest, %2").arg(n).arg(cable::maxWeight)
-                  : QStringLiteral("load %1 is at its lightest, %2").arg(n).arg(cable::minWeight);
+        if (up) {
+            //: Said when increasing load %1 does nothing: its weight is already %2, the most it can
+            //: be
+            return QCoreApplication::translate("cable_words", "load %1 is at its heaviest, %2")
+                .arg(n)
+                .arg(cable::maxWeight);
+        }
+        //: Said when decreasing load %1 does nothing: its weight is already %2, the least it can be
+        return QCoreApplication::translate("cable_words", "load %1 is at its lightest, %2")
+            .arg(n)
+            .arg(cable::minWeight);
     }
     if (step.quantity == TStepResult::length) {
         const int length = m.lineLen[step.index];
         if (up) {
-            return length >= cable::maxLength
-                       ? QStringLiteral("line %1 is at its longest, %2").arg(n).arg(length)
-                       : QStringLiteral(
-                             "the three lines add up to %1, the longest the cable can be")
-                             .arg(cable::maxTotalLength);
+            if (length >= cable::maxLength) {
+                //: Said when lengthening line %1 does nothing: it is already %2 units long, the
+                //: most it can be
+                return QCoreApplication::translate("cable_words", "line %1 is at its longest, %2")
+                    .arg(n)
+                    .arg(length);
+            }
+            //: Said when lengthening a line does nothing: the sum of the three lengths is already
+            //: %1
+            return QCoreApplication::translate(
+                       "cable_words", "the three lines add up to %1, the longest the cable can be")
+                .arg(cable::maxTotalLength);
         }
-        return length <= cable::minLength
-                   ? QStringLiteral("line %1 is at its shortest, %2").arg(n).arg(length)
-                   : QStringLiteral("the three lines add up to %1, the shortest the cable can be")
-                         .arg(cable::minTotalLength);
+        if (length <= cable::minLength) {
+            //: Said when shortening line %1 does nothing: it is already %2 units long, the least it
+            //: can be
+            return QCoreApplication::translate("cable_words", "line %1 is at its shortest, %2")
+                .arg(n)
+                .arg(length);
+        }
+        //: Said when shortening a line does nothing: the sum of the three lengths is already %1
+        return QCoreApplication::translate(
+                   "cable_words", "the three lines add up to %1, the shortest the cable can be")
+            .arg(cable::minTotalLength);
     }
     return {};
 }
 
 QString readoutWords(const TCableModel& m, const QLocale& locale) {
     const auto value = [&](double v) { return formatFloat(v, locale); };
-    return QStringLiteral("Data shown: load 1 across %1, load 1 down %2, load 2 across %3, "
-                          "load 2 down %4, tension in line 1 %5, tension in line 2 %6, "
-                          "tension in line 3 %7.")
+    //: Said when the readout appears. Across: x, from the left support; down: y, below the
+    //: supports; tension: the force along a line. All seven are decimal numbers such as 6.500
+    return QCoreApplication::translate(
+               "cable_words", "Data shown: load 1 across %1, load 1 down %2, load 2 across %3, "
+                              "load 2 down %4, tension in line 1 %5, tension in line 2 %6, "
+                              "tension in line 3 %7.")
         .arg(value(m.loadPt[1].x), value(m.loadPt[1].y), value(m.loadPt[2].x), value(m.loadPt[2].y),
              value(m.force[1]), value(m.force[2]), value(m.force[3]));
 }
 
 QString readoutGoneWords() {
-    return QStringLiteral("Data hidden.");
+    //: Said when the readout of data disappears from the picture
+    return QCoreApplication::translate("cable_words", "Data hidden.");
 }
 
 QString withReadoutGone(const QString& words) {
-    return QStringLiteral("%1. Data hidden.").arg(words);
+    //: %1 is what a change said, such as "load 1 weight 2"; the readout of data went with the
+    //: change
+    return QCoreApplication::translate("cable_words", "%1. Data hidden.").arg(words);
 }
 
 QString startingCableWords() {
-    return QStringLiteral("Starting cable: all three lines %1 long, both weights %2.")
+    //: Said after reset: %1 is each line's length in units, %2 each load's weight (whole numbers)
+    return QCoreApplication::translate("cable_words",
+                                       "Starting cable: all three lines %1 long, both weights %2.")
         .arg(cable::defaultLength)
         .arg(cable::defaultWeight);
 }

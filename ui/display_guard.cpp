@@ -4,6 +4,9 @@
 
 #include "display_guard.h"
 
+#include "messages.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -47,26 +50,17 @@ QString explainFailure(const QString& fatal) {
                                  .match(messages)
                                  .captured(1);
     if (messages.contains(QLatin1String("Could not find the Qt platform plugin"))) {
-        return QStringLiteral("cannot open a window: Qt has no window system \"%1\" here "
-                              "(QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb")
-            .arg(platform);
+        return noWindowSystemMessage(platform);
     }
     if (platform == QLatin1String("xcb") || messages.contains(QLatin1String("qt.qpa.xcb"))) {
-        return QStringLiteral("cannot open a window: no X server answers on display \"%1\" "
-                              "(DISPLAY); start Zerlinth from a desktop session, or set DISPLAY "
-                              "to a running X server")
-            .arg(environment("DISPLAY"));
+        return noXServerMessage(environment("DISPLAY"));
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
         const QString display = environment("WAYLAND_DISPLAY");
-        return QStringLiteral("cannot open a window: no Wayland compositor answers on \"%1\" "
-                              "(WAYLAND_DISPLAY); start Zerlinth from a desktop session, or set "
-                              "QT_QPA_PLATFORM=xcb to use an X server")
-            .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+        return noWaylandMessage(display.isEmpty() ? QStringLiteral("wayland-0") : display);
     }
     const QString reason = held.isEmpty() ? fatal.section(u'\n', 0, 0) : held.last().text;
-    return QStringLiteral("cannot open a window with the window system \"%1\": %2")
-        .arg(platform, reason.simplified());
+    return windowSystemFailedMessage(platform, reason.simplified());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -110,8 +104,8 @@ void TDisplayGuard::release() {
 const char* TDisplayGuard::missingDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return "zerlinth: no display to open the window on; start Zerlinth from a desktop session, "
-               "or set DISPLAY to a running X server";
+        static const QByteArray line = noDisplayMessage().toLocal8Bit();
+        return line.constData();
     }
     return nullptr;
 }

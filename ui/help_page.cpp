@@ -4,6 +4,8 @@
 
 #include "help_page.h"
 
+#include "translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +28,16 @@ QString installedDataFile(const QString& relative) {
     return {};
 }
 
-QUrl helpPageUrl() {
-    const QString page = installedDataFile(QStringLiteral("zerlinth/help/index.html"));
+QString helpPageFor(const QString& language) {
+    return language.isEmpty() ? QStringLiteral("zerlinth/help/index.html")
+                              : QStringLiteral("zerlinth/help/%1/index.html").arg(language);
+}
+
+QUrl helpPageUrl(const QStringList& uiLanguages) {
+    const QString language = firstLanguage(
+        [](const QString& name) { return !installedDataFile(helpPageFor(name)).isEmpty(); },
+        uiLanguages);
+    const QString page = installedDataFile(helpPageFor(language));
     return page.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir::cleanPath(page));
 }
 

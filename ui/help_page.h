@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The program's own files, looked up as desktop programs look up their data:
@@ -15,8 +17,12 @@
 
 // The path of the data file (relative to a data folder); empty when none.
 QString installedDataFile(const QString& relative);
-// The help page, zerlinth/help/index.html; empty when there is none.
-QUrl helpPageUrl();
+// The help page of a language ("de"): zerlinth/help/de/index.html; the
+// English one, zerlinth/help/index.html, for none.
+QString helpPageFor(const QString& language);
+// The help page in the first of the user's languages that has one (see
+// translations.h), else the English one; empty when there is none.
+QUrl helpPageUrl(const QStringList& uiLanguages = QLocale::system().uiLanguages());
 // The window's icon, from the bitmaps installed for the desktop's menus;
 // read from those files rather than looked up through the icon theme, whose
 // index would stay in memory. Null when none is installed.

@@ -6,6 +6,7 @@
 #include "help_page.h"
 #include "main_window.h"
 #include "screen_fit.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     guard.release();
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.zerlinth"));
+    installTranslations(); // before any text is made
     // On a screen too small for it the window is made smaller.
     TForm1 form(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
                                         QSize(ui::clientWidth, ui::clientHeight)));

@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "cable_words.h"
+#include "caption_fit.h"
 #include "focus_ring.h"
 #include "help_page.h"
 #include "labels.h"
@@ -32,12 +33,32 @@
 
 namespace {
 
-const QString okText = QStringLiteral("OK");
-const QString limitsText = QStringLiteral("error: limits exceeded");
-const QString noDataText = QStringLiteral("no valid data");
-const QString showDataText = QStringLiteral("show data");
-const QString hideDataText = QStringLiteral("hide data");
-const QString noMemoryText = QStringLiteral("error: out of memory");
+// Made when used, so that they are in the language of the translation
+// installed by then.
+//: The status line after every change that worked
+QString okText() {
+    return TForm1::tr("OK");
+}
+//: The status line when no shape of the cable was found
+QString limitsText() {
+    return TForm1::tr("error: limits exceeded");
+}
+//: The status line when show data is pressed while there is no shape to show data of
+QString noDataText() {
+    return TForm1::tr("no valid data");
+}
+//: A button's caption, 97 pixels wide: shows the readout of data in the picture
+QString showDataText() {
+    return TForm1::tr("show data");
+}
+//: The same button's caption while the readout is shown: hides it again
+QString hideDataText() {
+    return TForm1::tr("hide data");
+}
+//: The status line when there was no memory to draw the picture
+QString noMemoryText() {
+    return TForm1::tr("error: out of memory");
+}
 
 const QColor windowText(0, 0, 0);
 const QColor frameDarkRed(96, 0, 0);
@@ -56,7 +77,9 @@ TLabel* placeLabel(TLabel* label, std::string_view name, const QString& text) {
 }
 
 QLabel* makeLabel(QWidget* parent, std::string_view name, const QString& text) {
-    return placeLabel(new QLabel(parent), name, text);
+    QLabel* label = placeLabel(new QLabel(parent), name, text);
+    fitCaption(label);
+    return label;
 }
 
 // A value box: a sunken frame with the number centred in it, labelled by its caption.
@@ -116,11 +139,17 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     setAutoFillBackground(true);
 
     installAccessibility();
-    QLabel* Label1 = makeLabel(this, "Label1", QStringLiteral("line1"));
-    QLabel* Label5 = makeLabel(this, "Label5", QStringLiteral("load1"));
-    QLabel* Label2 = makeLabel(this, "Label2", QStringLiteral("line2"));
-    QLabel* Label3 = makeLabel(this, "Label3", QStringLiteral("load2"));
-    QLabel* Label4 = makeLabel(this, "Label4", QStringLiteral("line3"));
+    //: The caption above the value box of line %1 (a straight piece of the cable), 27 pixels wide;
+    //: no space before the number
+    const QString lineCaption = tr("line%1");
+    //: The caption above the value box of load %1 (a hanging weight), 31 pixels wide; no space
+    //: before the number
+    const QString loadCaption = tr("load%1");
+    QLabel* Label1 = makeLabel(this, "Label1", lineCaption.arg(1));
+    QLabel* Label5 = makeLabel(this, "Label5", loadCaption.arg(1));
+    QLabel* Label2 = makeLabel(this, "Label2", lineCaption.arg(2));
+    QLabel* Label3 = makeLabel(this, "Label3", loadCaption.arg(2));
+    QLabel* Label4 = makeLabel(this, "Label4", lineCaption.arg(3));
     const auto length = TStepResult::length, load = TStepResult::load;
     line1label = makeValueBox(this, Label1, "line1label", QStringLiteral("9"), length, 1);
     load1label = makeValueBox(this, Label5, "load1label", QStringLiteral("1"), load, 1);
@@ -154,12 +183,14 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         });
     }
 
-    dataBtn = makeButton(this, "dataBtn", showDataText, cellFont(canvas::typeface, 16, true),
+    dataBtn = makeButton(this, "dataBtn", showDataText(), cellFont(canvas::typeface, 16, true),
                          QColor(0, 0, 255));
-    resetBtn = makeButton(this, "resetBtn", QStringLiteral("reset"),
-                          cellFont(canvas::typeface, 19, true), QColor(255, 0, 0));
-    helpBtn = makeButton(this, "helpBtn", QStringLiteral("Help"),
-                         cellFont(canvas::typeface, 19, true), QColor(255, 0, 255));
+    //: A button's caption, 89 pixels wide: brings back the starting cable
+    resetBtn = makeButton(this, "resetBtn", tr("reset"), cellFont(canvas::typeface, 19, true),
+                          QColor(255, 0, 0));
+    //: A button's caption, 81 pixels wide: opens the help page
+    helpBtn = makeButton(this, "helpBtn", tr("Help"), cellFont(canvas::typeface, 19, true),
+                         QColor(255, 0, 255));
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
     connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
@@ -167,7 +198,8 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     PaintBox1 = new TPaintBox(paintBoxRect.size(), this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(paintBoxRect.topLeft());
-    PaintBox1->setAccessibleName(QStringLiteral("the cable"));
+    //: The picture's name for a screen reader: the drawing of the cable with its loads
+    PaintBox1->setAccessibleName(tr("the cable"));
     PaintBox1->setDescription([this] { return describeCable(model_); });
     connect(PaintBox1, &TPaintBox::descriptionAsked, this,
             [this] { tell([this] { return describeCable(model_); }); });
@@ -410,8 +442,9 @@ TStaticText* TForm1::valueBox(std::uint8_t code) const {
 // status when that is not "OK" and by the readout's going, when it went.
 QString TForm1::changeWords(const QString& words, bool readoutWent) const {
     QString said = words;
-    if (msglabel->text() != okText) {
-        said = QStringLiteral("%1. %2").arg(said, msglabel->text());
+    if (msglabel->text() != okText()) {
+        //: What a change said (%1) followed by the status line (%2), as one announcement
+        said = tr("%1. %2").arg(said, msglabel->text());
     }
     return readoutWent ? withReadoutGone(said) : said;
 }
@@ -419,7 +452,7 @@ QString TForm1::changeWords(const QString& words, bool readoutWent) const {
 bool TForm1::resetDataBtn() {
     const bool shown = dataBtn->Tag() == 1;
     dataBtn->setTag(0);
-    dataBtn->setCaption(showDataText);
+    dataBtn->setCaption(showDataText());
     return shown;
 }
 
@@ -427,7 +460,7 @@ bool TForm1::resetDataBtn() {
 // the picture, the scene area and the readout button stay as they were.
 bool TForm1::reportOutcome(bool found) {
     if (!found) {
-        msglabel->setText(limitsText);
+        msglabel->setText(limitsText());
         return false;
     }
     if (QAccessible::isActive()) {
@@ -438,7 +471,7 @@ bool TForm1::reportOutcome(bool found) {
         return false;
     }
     showScene();
-    msglabel->setText(okText);
+    msglabel->setText(okText());
     return resetDataBtn();
 }
 
@@ -448,7 +481,7 @@ bool TForm1::paintScene() {
     if (::paintScene(*sceneMap, model_)) {
         return true;
     }
-    msglabel->setText(noMemoryText);
+    msglabel->setText(noMemoryText());
     return false;
 }
 
@@ -524,12 +557,12 @@ void TForm1::dataBtnClick() {
         if (model_.validData) {
             showData();
             dataBtn->setTag(1);
-            dataBtn->setCaption(hideDataText);
-            msglabel->setText(okText);
+            dataBtn->setCaption(hideDataText());
+            msglabel->setText(okText());
             tell([this] { return readoutWords(model_); });
         } else {
-            msglabel->setText(noDataText);
-            tell([] { return noDataText; });
+            msglabel->setText(noDataText());
+            tell([] { return noDataText(); });
         }
         break;
     case 1:

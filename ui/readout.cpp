@@ -7,6 +7,8 @@
 #include "canvas.h"
 #include "number_format.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void useReadoutFont(TCanvas& c) {
@@ -22,13 +24,23 @@ void useReadoutFont(TCanvas& c) {
 std::vector<TReadoutRow> readoutRows(const TCableModel& m, const QLocale& locale) {
     std::vector<TReadoutRow> rows;
     for (std::size_t i = 1; i <= 2; ++i) {
-        rows.push_back({QStringLiteral("load") + QString::number(i), QStringLiteral("x= "),
-                        formatFloat(m.loadPt[i].x, locale)});
-        rows.push_back({QString(), QStringLiteral("y= "), formatFloat(m.loadPt[i].y, locale)});
+        //: The readout drawn in the picture: the title of load %1's rows (a hanging weight), with
+        //: no space before the number; at most 56 pixels wide in the readout's font
+        const QString title = QCoreApplication::translate("readout", "load%1").arg(i);
+        //: The readout: a load's x, from the left support, followed by its value
+        const QString x = QCoreApplication::translate("readout", "x= ");
+        //: The readout: a load's y, downwards from the supports, followed by its value
+        const QString y = QCoreApplication::translate("readout", "y= ");
+        rows.push_back({title, x, formatFloat(m.loadPt[i].x, locale)});
+        rows.push_back({QString(), y, formatFloat(m.loadPt[i].y, locale)});
     }
     for (std::size_t i = 1; i <= 3; ++i) {
-        rows.push_back({QStringLiteral("line") + QString::number(i), QStringLiteral("F= "),
-                        formatFloat(m.force[i], locale)});
+        //: The readout: the title of line %1's row (a straight piece of the cable), with no space
+        //: before the number; at most 56 pixels wide in the readout's font
+        const QString title = QCoreApplication::translate("readout", "line%1").arg(i);
+        //: The readout: the tension (force) in a line, followed by its value
+        const QString force = QCoreApplication::translate("readout", "F= ");
+        rows.push_back({title, force, formatFloat(m.force[i], locale)});
     }
     return rows;
 }

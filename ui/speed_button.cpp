@@ -4,6 +4,7 @@
 
 #include "speed_button.h"
 
+#include "caption_fit.h"
 #include "focus_ring.h"
 
 #include <QAccessible>
@@ -42,6 +43,10 @@ void TSpeedButton::setCaption(const QString& caption) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QFont TSpeedButton::captionFont() const {
+    return fittingFont(font(), captionText_, width() - 2 * ui::captionMargin);
 }
 
 void TSpeedButton::setCaptionColor(const QColor& color) {
@@ -196,14 +201,15 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     }
     const auto drawCaption = [&](QPainter& p, int offset) {
         if (!laidOut_) {
+            captionFont_ = captionFont();
             caption_.setText(captionText_);
             caption_.setTextFormat(Qt::PlainText);
-            caption_.prepare(QTransform::fromScale(ratio, ratio), font());
+            caption_.prepare(QTransform::fromScale(ratio, ratio), captionFont_);
             laidOut_ = true;
         }
         // Centred as a painter centres a text in a rectangle.
-        const QFontMetricsF metrics(font());
-        p.setFont(font());
+        const QFontMetricsF metrics(captionFont_);
+        p.setFont(captionFont_);
         p.setPen(captionColor_);
         p.drawStaticText(QPointF((width() - metrics.horizontalAdvance(captionText_)) / 2 + offset,
                                  (height() - metrics.ascent() - metrics.descent()) / 2 + offset),

@@ -7,6 +7,7 @@
 #include "key_repeat.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QStaticText>
@@ -42,6 +43,9 @@ public:
     QString caption() const { return captionText_; }
     void setCaption(const QString& caption);
     void setCaptionColor(const QColor& color);
+    // The button's font, or a smaller one where the caption would not fit
+    // the button otherwise (see caption_fit.h).
+    QFont captionFont() const;
     bool isDown() const { return held_ != Qt::NoButton || keyHeld_ != 0; }
     bool showsFocusRing() const;
     // Lets go of a held press without a release: nothing is reported.
@@ -81,6 +85,7 @@ private:
     int tag_ = 0;
     QString captionText_;
     QStaticText caption_; // laid out once
+    QFont captionFont_;   // the font it was laid out in
     bool laidOut_ = false;
     QColor captionColor_;
     Qt::MouseButtons held_ = Qt::NoButton;
