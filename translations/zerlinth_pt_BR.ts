@@ -6,62 +6,62 @@
     <message>
         <source>OK</source>
         <extracomment>The status line after every change that worked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>error: limits exceeded</source>
         <extracomment>The status line when no shape of the cable was found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erro: limites excedidos</translation>
     </message>
     <message>
         <source>no valid data</source>
         <extracomment>The status line when show data is pressed while there is no shape to show data of</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem dados válidos</translation>
     </message>
     <message>
         <source>show data</source>
         <extracomment>A button&apos;s caption, 97 pixels wide: shows the readout of data in the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>exibir dados</translation>
     </message>
     <message>
         <source>hide data</source>
         <extracomment>The same button&apos;s caption while the readout is shown: hides it again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ocultar dados</translation>
     </message>
     <message>
         <source>error: out of memory</source>
         <extracomment>The status line when there was no memory to draw the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erro: memória insuficiente</translation>
     </message>
     <message>
         <source>line%1</source>
         <extracomment>The caption above the value box of line %1 (a straight piece of the cable), 27 pixels wide; no space before the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seg%1</translation>
     </message>
     <message>
         <source>load%1</source>
         <extracomment>The caption above the value box of load %1 (a hanging weight), 31 pixels wide; no space before the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>reset</source>
         <extracomment>A button&apos;s caption, 89 pixels wide: brings back the starting cable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reiniciar</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>A button&apos;s caption, 81 pixels wide: opens the help page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>the cable</source>
         <extracomment>The picture&apos;s name for a screen reader: the drawing of the cable with its loads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o cabo</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>What a change said (%1) followed by the status line (%2), as one announcement</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -69,141 +69,141 @@
     <message>
         <source>lengthen line %1</source>
         <extracomment>A button&apos;s name for a screen reader. Line: one straight piece of the cable, %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alongar segmento %1</translation>
     </message>
     <message>
         <source>shorten line %1</source>
         <extracomment>A button&apos;s name for a screen reader. Line: one straight piece of the cable, %1 its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encurtar segmento %1</translation>
     </message>
     <message>
         <source>increase load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 heavier. Load: a weight hanging from the cable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aumentar carga %1</translation>
     </message>
     <message>
         <source>decrease load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 lighter. Load: a weight hanging from the cable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diminuir carga %1</translation>
     </message>
     <message>
         <source>line %1 length</source>
         <extracomment>A value box&apos;s quantity for a screen reader: the length of line %1 of the cable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comprimento do segmento %1</translation>
     </message>
     <message>
         <source>load %1 weight</source>
         <extracomment>A value box&apos;s quantity for a screen reader: the weight of load %1, a weight hanging from the cable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>peso da carga %1</translation>
     </message>
     <message>
         <source>line %1 length %2</source>
         <extracomment>A value box for a screen reader: line %1 of the cable is %2 units long (a whole number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comprimento do segmento %1: %2</translation>
     </message>
     <message>
         <source>load %1 weight %2</source>
         <extracomment>A value box for a screen reader: load %1 weighs %2 force units (a whole number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>peso da carga %1: %2</translation>
     </message>
     <message>
         <source>line %1 is level</source>
         <extracomment>Part of the picture&apos;s description: line %1 of the cable is horizontal</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o segmento %1 está na horizontal</translation>
     </message>
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o segmento %1 desce com inclinação de %2 graus</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o segmento %1 sobe com inclinação de %2 graus</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
         <extracomment>Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers such as 6.5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x = %1; y = %2</translation>
     </message>
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga 1 está pendurada em %1, e a carga 2 em %2, em unidades a partir do apoio esquerdo, com y para baixo.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
         <extracomment>%1, %2 and %3 are the slopes of the three lines, such as &quot;line 1 runs down at 45.0 degrees&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Da esquerda para a direita, %1, %2 e %3.</translation>
     </message>
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
         <extracomment>%1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3: decimal numbers such as 0.6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A componente horizontal da tração é %1 nos três segmentos; a tração no segmento 1 é %2, no segmento 2 é %3 e no segmento 3 é %4, em unidades de força.</translation>
     </message>
     <message>
         <source>Both loads hang equally low.</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas cargas estão à mesma altura.</translation>
     </message>
     <message>
         <source>Load %1 hangs lower, by %2 units.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga %1 está mais baixa, %2 unidades abaixo da outra.</translation>
     </message>
     <message>
         <source>Load %1 hangs below the picture, %2 units under its lower edge.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A carga %1 está fora do desenho, %2 unidades abaixo da borda inferior.</translation>
     </message>
     <message>
         <source>load %1 is at its heaviest, %2</source>
         <extracomment>Said when increasing load %1 does nothing: its weight is already %2, the most it can be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a carga %1 já está com o peso máximo, %2</translation>
     </message>
     <message>
         <source>load %1 is at its lightest, %2</source>
         <extracomment>Said when decreasing load %1 does nothing: its weight is already %2, the least it can be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a carga %1 já está com o peso mínimo, %2</translation>
     </message>
     <message>
         <source>line %1 is at its longest, %2</source>
         <extracomment>Said when lengthening line %1 does nothing: it is already %2 units long, the most it can be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o segmento %1 já está com o comprimento máximo, %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the longest the cable can be</source>
         <extracomment>Said when lengthening a line does nothing: the sum of the three lengths is already %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os três segmentos somam %1, o maior comprimento possível para o cabo</translation>
     </message>
     <message>
         <source>line %1 is at its shortest, %2</source>
         <extracomment>Said when shortening line %1 does nothing: it is already %2 units long, the least it can be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o segmento %1 já está com o comprimento mínimo, %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the shortest the cable can be</source>
         <extracomment>Said when shortening a line does nothing: the sum of the three lengths is already %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os três segmentos somam %1, o menor comprimento possível para o cabo</translation>
     </message>
     <message>
         <source>Data shown: load 1 across %1, load 1 down %2, load 2 across %3, load 2 down %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. Across: x, from the left support; down: y, below the supports; tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados exibidos: carga 1 a %1 na horizontal e %2 para baixo; carga 2 a %3 na horizontal e %4 para baixo; tração de %5 no segmento 1, %6 no segmento 2 e %7 no segmento 3.</translation>
     </message>
     <message>
         <source>Data hidden.</source>
         <extracomment>Said when the readout of data disappears from the picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dados ocultados.</translation>
     </message>
     <message>
         <source>%1. Data hidden.</source>
         <extracomment>%1 is what a change said, such as &quot;load 1 weight 2&quot;; the readout of data went with the change</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Dados ocultados.</translation>
     </message>
     <message>
         <source>Starting cable: all three lines %1 long, both weights %2.</source>
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cabo inicial: os três segmentos com comprimento %1 e as duas cargas com peso %2.</translation>
     </message>
 </context>
 <context>
@@ -211,69 +211,69 @@
     <message>
         <source>load%1</source>
         <extracomment>The readout drawn in the picture: the title of load %1&apos;s rows (a hanging weight), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>x= </source>
         <extracomment>The readout: a load&apos;s x, from the left support, followed by its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x= </translation>
     </message>
     <message>
         <source>y= </source>
         <extracomment>The readout: a load&apos;s y, downwards from the supports, followed by its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y= </translation>
     </message>
     <message>
         <source>line%1</source>
         <extracomment>The readout: the title of line %1&apos;s row (a straight piece of the cable), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seg%1</translation>
     </message>
     <message>
         <source>F= </source>
         <extracomment>The readout: the tension (force) in a line, followed by its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F= </translation>
     </message>
 </context>
 <context>
     <name>zerlinth</name>
     <message>
         <source>zerlinth: not enough memory to draw the window</source>
-        <translation type="unfinished"></translation>
+        <translation>zerlinth: memória insuficiente para desenhar a janela</translation>
     </message>
     <message>
         <source>zerlinth: the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zerlinth: o fator de escala %1 é pequeno demais para desenhar a janela</translation>
     </message>
     <message>
         <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zerlinth: nenhuma fonte encontrada; instale o pacote fonts-liberation2</translation>
     </message>
     <message>
         <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zerlinth: não há tela onde abrir a janela; inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
         <extracomment>%1 is the name of a window system such as xcb; QT_QPA_PLATFORM and xcb stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir uma janela: o Qt não tem aqui o sistema de janelas &quot;%1&quot; (QT_QPA_PLATFORM); remova QT_QPA_PLATFORM ou defina-o como xcb</translation>
     </message>
     <message>
         <source>cannot open a window: no X server answers on display &quot;%1&quot; (DISPLAY); start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>%1 is an X display such as :0; DISPLAY stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir uma janela: nenhum servidor X responde no display &quot;%1&quot; (DISPLAY); inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
     </message>
     <message>
         <source>cannot open a window: no Wayland compositor answers on &quot;%1&quot; (WAYLAND_DISPLAY); start Zerlinth from a desktop session, or set QT_QPA_PLATFORM=xcb to use an X server</source>
         <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY and QT_QPA_PLATFORM=xcb stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir uma janela: nenhum compositor Wayland responde em &quot;%1&quot; (WAYLAND_DISPLAY); inicie o Zerlinth a partir de uma sessão gráfica ou defina QT_QPA_PLATFORM=xcb para usar um servidor X</translation>
     </message>
     <message>
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir uma janela com o sistema de janelas &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>
