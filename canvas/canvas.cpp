@@ -147,6 +147,10 @@ QPainter* TCanvas::painter() {
         if (scale_ != 1.0) {
             painter_.scale(scale_, scale_);
         }
+        // Each text runs in the direction of its own letters, as glyphs laid
+        // out once do, whatever the window's direction: "x= " stays "x= " in
+        // an Arabic readout, drawn the first time or again.
+        painter_.setLayoutDirection(Qt::LayoutDirectionAuto);
     }
     return &painter_;
 }

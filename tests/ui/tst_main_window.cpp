@@ -5,7 +5,9 @@
 // The window: start-up, layout, the frame and bars, the outcome report and
 // the data readout.
 
+#include "canvas.h"
 #include "form_test_access.h"
+#include "readout.h"
 #include "screen_fit.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QBackingStore>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
@@ -70,6 +73,7 @@ private slots:
     // What a test changed for the whole program goes back, passed or failed.
     void cleanup() {
         QLocale::setDefault(savedLocale);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         scene::setPictureSource(scene::defaultPictureSource);
     }
 
@@ -78,6 +82,7 @@ private slots:
     void layout_data();
     void layout();
     void readoutShowsAndHides();
+    void readoutNamesKeepTheirDirection();
     void readoutInLocale_data();
     void readoutInLocale();
     void readoutInTheSystemLocale();
@@ -255,6 +260,32 @@ void TestMainWindow::readoutShowsAndHides() {
     clickData(form);
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
     QVERIFY(shownScene(form) == scene);
+}
+
+// In a right-to-left language the readout's names read as they do in
+// English: the "x= " of load 1 (drawn first) and of load 2 (drawn again from
+// glyphs laid out once) are the same pixels, each as a painter draws it
+// from left to right.
+void TestMainWindow::readoutNamesKeepTheirDirection() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TForm1 form;
+    const QImage before = shownScene(form);
+    clickData(form);
+    const QImage shown = shownScene(form);
+    const QFont font = cellFont(canvas::typeface, readout::rowHeight, true);
+    const QRect cell(readout::nameX, readout::top, QFontMetrics(font).horizontalAdvance("x= "),
+                     readout::rowHeight);
+    for (const int row : {0, 2}) { // load 1's x, load 2's x
+        const QRect at = cell.translated(0, row * readout::rowHeight);
+        QImage leftToRight = before.copy(at);
+        QPainter p(&leftToRight);
+        p.setLayoutDirection(Qt::LeftToRight);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(0, QFontMetrics(font).ascent()), "x= ");
+        p.end();
+        QVERIFY2(shown.copy(at) == leftToRight, qPrintable(QString("row %1").arg(row)));
+    }
 }
 
 void TestMainWindow::readoutInLocale_data() {
