@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QtMath>
 
@@ -135,6 +136,12 @@ void TCanvas::setClip(const QRegion& logical) {
 
 // A painter that the device refused (no memory for its pixels, say) paints
 // nothing, and the canvas says so.
+//
+// On a widget whose region to paint is many rectangles (the window round its
+// controls: some 34 of them), Qt's painter makes clip spans for every row of
+// the region times its rectangles, over half a megabyte for the window, and
+// does not check that it got them. There each operation is drawn under a
+// clip of its own area, whose spans are few.
 QPainter* TCanvas::painter() {
     if (!device_) {
         return nullptr;
@@ -144,6 +151,8 @@ QPainter* TCanvas::painter() {
             failed_ = true;
             return nullptr;
         }
+        clipEachOperation_ = device_->devType() == QInternal::Widget &&
+                             painter_.paintEngine()->systemClip().rectCount() > 1;
         if (scale_ != 1.0) {
             painter_.scale(scale_, scale_);
         }
@@ -218,6 +227,7 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
         }
         return;
     }
+    const TOwnClip own = ownClip(*p, area);
     if (ratio >= 1.0 && clip_.isEmpty()) {
         // Unsmoothed, a scaled fill covers the device pixels between its
         // rounded edges, whatever the device's pixel ratio.
@@ -240,6 +250,35 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
     p->setWorldTransform(world);
 }
 
+TCanvas::TOwnClip::TOwnClip(QPainter* p, const QRect& devicePixels) : p_(p) {
+    if (!p_) {
+        return;
+    }
+    // In device pixels, a pixel more each way than the area may reach.
+    const qreal ratio = p->device()->devicePixelRatioF();
+    p->save();
+    const QTransform world = p->worldTransform();
+    p->setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    p->setClipRect(devicePixels.adjusted(-1, -1, 1, 1));
+    p->setWorldTransform(world);
+}
+
+TCanvas::TOwnClip::~TOwnClip() {
+    if (p_) {
+        p_->restore();
+    }
+}
+
+TCanvas::TOwnClip TCanvas::ownClip(QPainter& p, const QRect& area) const {
+    return TOwnClip(clipEachOperation_ ? &p : nullptr,
+                    canvas::devicePixels(area, scale_ * device_->devicePixelRatioF()));
+}
+
+template <typename TDraw> void TCanvas::drawn(QPainter& p, const QRect& area, TDraw draw) {
+    const TOwnClip own = ownClip(p, area);
+    draw();
+}
+
 // Within the parts of the clip the area meets, in device pixels: a plain
 // rectangle where it meets one, a region where it meets more. Text, whose
 // glyphs a region clips only to its bounds, is drawn once within each part
@@ -247,7 +286,7 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
 template <typename TDraw>
 void TCanvas::clipped(QPainter& p, const QRect& area, bool text, TDraw draw) {
     if (clip_.isEmpty()) {
-        draw();
+        drawn(p, area, draw);
         return;
     }
     const qreal ratio = device_->devicePixelRatioF();
@@ -438,7 +477,7 @@ void TCanvas::LineTo(int x, int y) {
         clip_.isEmpty() ||
         std::all_of(bands.begin(), bands.end(), [this](const QRect& r) { return insideClip(r); });
     if (inside) {
-        p->drawLine(a, b);
+        drawn(*p, box, [&] { p->drawLine(a, b); });
     } else {
         clipped(*p, box, false, [&] { p->drawLine(a, b); });
     }
@@ -519,7 +558,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     if (clip_.isEmpty() || insideClip(area)) {
-        p->drawEllipse(box);
+        drawn(*p, area, [&] { p->drawEllipse(box); });
     } else {
         clipped(*p, area, false, [&] { p->drawEllipse(box); });
     }

@@ -150,6 +150,22 @@ private:
     // Draws a smoothed operation (a text, or another) that may paint the
     // area, within the parts of the clip it meets.
     template <typename TDraw> void clipped(QPainter& p, const QRect& area, bool text, TDraw draw);
+    // While it lives, the painter draws within the device pixels given (and
+    // one more each way) only; with no painter it does nothing.
+    class TOwnClip {
+    public:
+        TOwnClip(QPainter* p, const QRect& devicePixels);
+        ~TOwnClip();
+        TOwnClip(const TOwnClip&) = delete;
+        TOwnClip& operator=(const TOwnClip&) = delete;
+
+    private:
+        QPainter* p_;
+    };
+    // On a window whose region to paint is many rectangles, an operation that
+    // may paint the area is drawn within it alone (painter()).
+    TOwnClip ownClip(QPainter& p, const QRect& area) const;
+    template <typename TDraw> void drawn(QPainter& p, const QRect& area, TDraw draw);
     void fill(int left, int top, int width, int height, const QColor& color);
     void plotLine(QPoint from, QPoint to);
     void applyFont();
@@ -160,6 +176,7 @@ private:
     QPaintDevice* device_;
     QPainter painter_;
     bool failed_ = false;
+    bool clipEachOperation_ = false; // see painter()
     qreal scale_ = 1.0;
     QRegion clip_;
     QRect clipBounds_;

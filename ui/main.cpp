@@ -5,32 +5,68 @@
 #include "display_guard.h"
 #include "help_page.h"
 #include "main_window.h"
+#include "messages.h"
 #include "screen_fit.h"
+#include "start_checks.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+namespace {
+
+int refuse(const QString& line) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    shareOneMallocArena();
     if (const char* missing = TDisplayGuard::missingDisplay()) {
         std::fprintf(stderr, "%s\n", missing);
         return 1;
     }
+    if (!roomToStart()) {
+        return refuse(notEnoughMemoryMessage());
+    }
+    const TUserScale userScale;
+    if (!userScale.tooSmall().isEmpty()) {
+        return refuse(scaleTooSmallMessage(userScale.tooSmall()));
+    }
     TDisplayGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    userScale.putBack();
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.zerlinth"));
     installTranslations(); // before any text is made
-    // On a screen too small for it the window is made smaller.
-    TForm1 form(nullptr, windowScaleFor(QGuiApplication::primaryScreen(),
-                                        QSize(ui::clientWidth, ui::clientHeight)));
+    if (noFonts()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noFontsMessage()));
+    }
+    // On a screen too small for it, or asked to, the window is made smaller.
+    const QSize client(ui::clientWidth, ui::clientHeight);
+    TForm1 form(nullptr, std::min(userScale.scale(),
+                                  windowScaleFor(QGuiApplication::primaryScreen(), client)));
+    form.setLargestScale(userScale.scale());
+    // Nothing is shown that cannot be drawn; should that happen later, the
+    // window goes the same way.
+    QObject::connect(&form, &TForm1::cannotDraw, &app, [&form] {
+        form.hide();
+        std::fprintf(stderr, "%s\n", qPrintable(notEnoughMemoryMessage()));
+        QCoreApplication::exit(1);
+    });
+    if (!form.prepareToDraw()) {
+        return refuse(notEnoughMemoryMessage());
+    }
     form.show();
     // The icon is read once the first picture is up, so it does not delay it.
     // Then what starting freed (the font lists read, the first layouts) is

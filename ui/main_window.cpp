@@ -14,13 +14,16 @@
 #include "paint_box.h"
 #include "readout.h"
 #include "scene.h"
+#include "screen_fit.h"
 #include "speed_button.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QDesktopServices>
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -220,6 +223,12 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
 
+    builtFont_ = font();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->testAttribute(Qt::WA_SetFont)) {
+            builtFonts_.emplace_back(child, child->font());
+        }
+    }
     if (scale != 1.0) {
         presentAt(scale);
     }
@@ -229,23 +238,24 @@ TForm1::TForm1(QWidget* parent, qreal scale)
 
 // The layout is made in the window's own pixels; shown at a scale, each
 // control's edges are rounded to the scaled pixel, so neighbours stay apart,
-// and each font gets the scaled cell height.
+// and each font gets the scaled cell height of the font it was built with.
 void TForm1::presentAt(qreal scale) {
     scale_ = scale;
     const auto scaled = [scale](const QRect& r) { return canvas::devicePixels(r, scale); };
     const auto scaledFont = [scale](const QFont& font) {
-        return cellFont(font.family(), qRound(QFontMetrics(font).height() * scale), font.bold());
+        return scale == 1.0 ? font
+                            : cellFont(font.family(), qRound(QFontMetrics(font).height() * scale),
+                                       font.bold());
     };
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == PaintBox1) {
-            continue;
-        }
-        child->setGeometry(scaled(placeOf(child->objectName().toStdString())));
-        if (child->testAttribute(Qt::WA_SetFont)) {
-            child->setFont(scaledFont(child->font()));
+        if (child != PaintBox1) {
+            child->setGeometry(scaled(placeOf(child->objectName().toStdString())));
         }
     }
-    setFont(scaledFont(font()));
+    for (const auto& [child, built] : builtFonts_) {
+        child->setFont(scaledFont(built));
+    }
+    setFont(scaledFont(builtFont_));
     PaintBox1->setScale(scale);
     PaintBox1->move(scaled(paintBoxRect).topLeft());
     setFixedSize(scaled(QRect(0, 0, ui::clientWidth, ui::clientHeight)).size());
@@ -285,25 +295,86 @@ bool TForm1::event(QEvent* event) {
     // The window system's requests to draw arrive at the native window.
     if (event->type() == QEvent::WinIdChange && windowHandle()) {
         windowHandle()->installEventFilter(this);
-        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::screenChanged,
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::fitToScreen,
                 Qt::UniqueConnection);
+        watchScreen(windowHandle()->screen());
     }
     return QWidget::event(event);
 }
 
-// On a screen of another pixel ratio the scene is made again at that ratio
-// and shown whole, as after any request to draw it.
-void TForm1::screenChanged() {
-    auto remade = makeSceneMap();
-    if (remade->ratio() == sceneMap->ratio()) {
+void TForm1::watchScreen(QScreen* screen) {
+    for (QMetaObject::Connection& watch : screenWatch_) {
+        disconnect(watch);
+    }
+    if (screen) {
+        screenWatch_[0] =
+            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::fitToScreen);
+        screenWatch_[1] = connect(screen, &QScreen::geometryChanged, this, &TForm1::fitToScreen);
+    }
+}
+
+// As at start-up, the window takes the scale at which it fits the free area
+// of its screen, up to the largest one. On a screen of another pixel ratio,
+// or at another scale, the scene is made again and shown whole, as after any
+// request to draw it. Moved back, the window is as it was.
+void TForm1::fitToScreen() {
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
+    watchScreen(screen);
+    if (!screen) {
         return;
     }
-    std::swap(sceneMap, remade);
-    if (paintScene()) {
-        PaintBox1Paint();
-    } else {
-        std::swap(sceneMap, remade); // the old picture stays, shown as it is
+    const qreal scale =
+        std::min(largestScale_, windowScaleFor(screen, QSize(ui::clientWidth, ui::clientHeight)));
+    if (scale != scale_) {
+        presentAt(scale);
     }
+    // Qt 6.4 keeps a window's device pixels when it moves to a screen of
+    // another ratio; its size is asked for again in that screen's pixels.
+    if (windowHandle()) {
+        windowHandle()->resize(size());
+    }
+    if (auto remade = makeSceneMap(); remade->ratio() != sceneMap->ratio()) {
+        std::swap(sceneMap, remade);
+        if (paintScene()) {
+            PaintBox1Paint();
+        } else {
+            std::swap(sceneMap, remade); // the old picture stays, shown as it is
+        }
+    }
+    // It moves only when part of it lies off the free area of every screen.
+    // Across screens of other ratios the native window knows best where it is.
+    QRegion off(windowHandle() ? windowHandle()->frameGeometry() : frameGeometry());
+    for (const QScreen* sibling : screen->virtualSiblings()) {
+        off -= sibling->availableGeometry();
+    }
+    if (!off.isEmpty()) {
+        placeOnScreen();
+    }
+}
+
+// Qt hands its paint device out only while a paint is begun.
+bool TForm1::prepareToDraw() {
+    winId(); // the native window, and with it Qt's buffer for it
+    QBackingStore* store = backingStore();
+    if (!store) {
+        return false;
+    }
+    store->resize(size());
+    store->beginPaint(QRegion());
+    const bool drawable = canBeDrawn();
+    store->endPaint();
+    return drawable;
+}
+
+// Qt hands the window's painters its buffer's paint device; a buffer whose
+// memory could not be had is a null image, on which nothing is painted.
+bool TForm1::canBeDrawn() const {
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || !device->paintEngine()) {
+        return false;
+    }
+    return device->devType() != QInternal::Image || !static_cast<const QImage*>(device)->isNull();
 }
 
 // The window system asks for (part of) the window to be drawn again: it was
@@ -378,6 +449,13 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
+    // On the screen (not grabbed into a picture), the window is drawn on Qt's buffer.
+    if (isVisible() && !canBeDrawn()) {
+        if (!std::exchange(toldCannotDraw_, true)) {
+            QMetaObject::invokeMethod(this, &TForm1::cannotDraw, Qt::QueuedConnection);
+        }
+        return;
+    }
     TCanvas c(this);
     c.setScale(scale_);
     // A two-pixel frame round the scene area: black top and left, dark red

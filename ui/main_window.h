@@ -8,13 +8,17 @@
 #include "key_repeat.h"
 #include "layout.h"
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QScreen;
 class QTimer;
 class TPaintBox;
 class TSceneMap;
@@ -43,12 +47,25 @@ public:
     qreal scale() const { return scale_; }
     ~TForm1() override;
 
+    // The largest scale the window is shown at on any screen: below 1 when
+    // the user asked for a smaller window. On a change of screen, or of its
+    // free area, the window takes the scale right for it (fitToScreen()).
+    void setLargestScale(qreal scale) { largestScale_ = scale; }
+    // Makes the window's buffer before the window is shown: false when Qt
+    // could not have one to draw on (no memory for it, say).
+    bool prepareToDraw();
+    // Whether the buffer Qt draws the window on can be painted.
+    bool canBeDrawn() const;
+
     const TCableModel& cable() const { return model_; }
     std::uint8_t btnCode() const { return btnCode_; }
 
 signals:
     // The window system showed the window for the first time.
     void firstExposed();
+    // The window cannot be drawn (Qt has no buffer for it): it must not stay
+    // on the screen taking input while showing nothing.
+    void cannotDraw();
 
 public slots:
     void linePlusBtnMouseDown();
@@ -95,7 +112,11 @@ private:
     QString changeWords(const QString& words, bool readoutWent) const;
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
-    void screenChanged();
+    // The window on another screen, or its screen changed size: the scale
+    // right for it, the scene map again where its ratio changed, and centred
+    // if it no longer lies within the free area.
+    void fitToScreen();
+    void watchScreen(QScreen* screen);
     // Every control at its place and with its font at the scale.
     void presentAt(qreal scale);
     // The scene map for the scene area's scale and its screen.
@@ -105,6 +126,11 @@ private:
     std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
     qreal scale_ = 1.0;
+    qreal largestScale_ = 1.0;
+    std::vector<std::pair<QWidget*, QFont>> builtFonts_; // as built, for presentAt
+    QFont builtFont_;
+    QMetaObject::Connection screenWatch_[2];
+    bool toldCannotDraw_ = false;
     bool framePlaced_ = false; // centred again once the frame was known
     bool limitTold_ = false;   // the press met a limit and the user was told
     TKeyRepeat helpKey_;

@@ -22,7 +22,7 @@ QString notEnoughMemoryMessage() {
         QT_TRANSLATE_NOOP("zerlinth", "zerlinth: not enough memory to draw the window"));
 }
 
-QString scaleTooSmallMessage(double scale) {
+QString scaleTooSmallMessage(const QString& scale) {
     //: %1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)
     return translated(
                QT_TRANSLATE_NOOP("zerlinth",

@@ -12,7 +12,8 @@
 // which needs none.
 
 QString notEnoughMemoryMessage();
-QString scaleTooSmallMessage(double scale);
+// The scale factor as the user gave it.
+QString scaleTooSmallMessage(const QString& scale);
 QString noFontsMessage();
 // Without any display named in the environment.
 QString noDisplayMessage();

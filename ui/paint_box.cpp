@@ -108,18 +108,27 @@ std::vector<TReadoutLine> TPaintBox::readoutLines() const {
 // copied under a clip of its own rectangle: clipped to the many rectangles
 // of the region, a painter copies an image pixel by pixel, to one rectangle
 // row by row.
+//
+// A painter the window's buffer refused paints nothing: the window says so
+// (TForm1::cannotDraw). Without a picture the area is white, each rectangle
+// under a clip of its own, as Qt's clip spans of a region of many are not
+// checked for.
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (picture_ && !picture_->isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        for (const QRect& r : event->region()) {
-            const QRect source = canvas::devicePixels(r, ratio);
-            p.setClipRect(r);
-            p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
-                        *picture_, QRectF(source));
+    if (!p.isActive()) {
+        return;
+    }
+    const bool shown = picture_ && !picture_->isNull();
+    const qreal ratio = devicePixelRatioF();
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        if (!shown) {
+            p.fillRect(r, Qt::white);
+            continue;
         }
-    } else {
-        p.fillRect(rect(), Qt::white);
+        const QRect source = canvas::devicePixels(r, ratio);
+        p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
+                    *picture_, QRectF(source));
     }
     p.end();
     if (!readout_.empty()) {
@@ -129,6 +138,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
     if (showsFocusRing()) {
         QPainter ring(this);
-        drawFocusRing(ring, this);
+        if (ring.isActive()) {
+            ring.setClipRegion(focusRingArea(this));
+            drawFocusRing(ring, this);
+        }
     }
 }

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Zerlinth developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+// What the program checks before and as it opens its window on a system
+// short of memory, asked for an odd scale or without fonts, and the lines it
+// prints then. Each line is one whole text, so that it can be translated.
+
+namespace start {
+// The smallest scale the window is drawn at when the user asks for one
+// below 1: at half size the smallest captions (cells of 13 pixels) are 6 or
+// 7 pixels high, as small as letters can be and still be told apart; a
+// smaller window could only be guessed at.
+constexpr double smallestUserScale = 0.5;
+// Address space the program must find free at start-up, bytes: what it takes
+// from there to its first picture at a pixel ratio of 2 (fonts, the window's
+// buffer, the scene picture, Qt's threads), with room to spare. Below this a
+// library that cannot get memory may end the program with a signal.
+constexpr long long startupRoom = 64LL * 1024 * 1024;
+} // namespace start
+
+// Keeps the address space the program's threads take small: one malloc arena
+// for all of them, not 64 MB reserved per thread. Call first, before any
+// thread is started.
+void shareOneMallocArena();
+// Whether the address space the program is allowed has room for start-up.
+bool roomToStart();
+
+// The user's own presentation scale, from QT_SCALE_FACTOR below 1: Qt cannot
+// paint at a pixel ratio below 1, so the factor is taken out of the
+// environment for Qt's start-up (putBack() returns it for the programs the
+// window starts) and the window draws itself that much smaller instead.
+class TUserScale {
+public:
+    // Reads and, below 1, takes out the factor.
+    TUserScale();
+    // The scale the window may be drawn at, at most 1.
+    double scale() const { return scale_; }
+    // Below the smallest usable scale: the factor as given, else empty.
+    QString tooSmall() const { return tooSmall_; }
+    // Puts the factor back into the environment, once Qt has started.
+    void putBack() const;
+
+private:
+    double scale_ = 1.0;
+    QByteArray given_;
+    QString tooSmall_;
+};
+
+// True when no font at all can be found: every text would be empty boxes.
+bool noFonts();
