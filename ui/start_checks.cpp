@@ -10,11 +10,14 @@
 #include <QFontInfo>
 #include <QtGlobal>
 
+#include <algorithm>
+
 #include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
 const char* const scaleFactorVariable = "QT_SCALE_FACTOR";
+const char* const screenFactorsVariable = "QT_SCREEN_SCALE_FACTORS";
 } // namespace
 
 void shareOneMallocArena() {
@@ -34,28 +37,73 @@ bool roomToStart() {
 }
 
 TUserScale::TUserScale() {
-    if (!qEnvironmentVariableIsSet(scaleFactorVariable)) {
+    const double scale = takeGlobal() * takeScreens();
+    if (!tooSmall_.isEmpty()) {
         return;
+    }
+    if (!(scale >= start::smallestUserScale)) {
+        tooSmall_ = QString::number(scale);
+        return;
+    }
+    scale_ = scale;
+}
+
+// Not a number: Qt passes over it. From 1 up Qt draws at that ratio.
+double TUserScale::takeGlobal() {
+    if (!qEnvironmentVariableIsSet(scaleFactorVariable)) {
+        return 1.0;
     }
     const QByteArray given = qgetenv(scaleFactorVariable);
     bool number = false;
     const double factor = given.trimmed().toDouble(&number);
-    // Not a number: Qt passes over it. From 1 up Qt draws at that ratio.
     if (!number || factor >= 1.0) {
-        return;
+        return 1.0;
     }
-    given_ = given;
+    givenGlobal_ = given;
     qunsetenv(scaleFactorVariable);
     if (!(factor >= start::smallestUserScale)) {
-        tooSmall_ = QString::fromLocal8Bit(given);
-        return;
+        tooSmall_ = QString::fromLocal8Bit(given.trimmed());
     }
-    scale_ = factor;
+    return factor;
+}
+
+// "0.5", or "0.5;1", or "DP-1=0.5;HDMI-1=2": each factor below 1 becomes 1
+// for Qt, and the smallest is the window's.
+double TUserScale::takeScreens() {
+    if (!qEnvironmentVariableIsSet(screenFactorsVariable)) {
+        return 1.0;
+    }
+    const QByteArray given = qgetenv(screenFactorsVariable);
+    QList<QByteArray> entries = given.split(';');
+    double smallest = 1.0;
+    for (QByteArray& entry : entries) {
+        const qsizetype named = entry.indexOf('=');
+        const QByteArray name = named < 0 ? QByteArray() : entry.left(named + 1);
+        const QByteArray value = entry.mid(named + 1).trimmed();
+        bool number = false;
+        const double factor = value.toDouble(&number);
+        if (!number || factor >= 1.0) {
+            continue;
+        }
+        if (!(factor >= start::smallestUserScale) && tooSmall_.isEmpty()) {
+            tooSmall_ = QString::fromLocal8Bit(value);
+        }
+        smallest = std::min(smallest, factor);
+        entry = name + '1';
+    }
+    if (smallest < 1.0) {
+        givenScreens_ = given;
+        qputenv(screenFactorsVariable, entries.join(';'));
+    }
+    return smallest;
 }
 
 void TUserScale::putBack() const {
-    if (!given_.isNull()) {
-        qputenv(scaleFactorVariable, given_);
+    if (!givenGlobal_.isNull()) {
+        qputenv(scaleFactorVariable, givenGlobal_);
+    }
+    if (!givenScreens_.isNull()) {
+        qputenv(screenFactorsVariable, givenScreens_);
     }
 }
 

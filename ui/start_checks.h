@@ -30,10 +30,12 @@ void shareOneMallocArena();
 // Whether the address space the program is allowed has room for start-up.
 bool roomToStart();
 
-// The user's own presentation scale, from QT_SCALE_FACTOR below 1: Qt cannot
-// paint at a pixel ratio below 1, so the factor is taken out of the
-// environment for Qt's start-up (putBack() returns it for the programs the
-// window starts) and the window draws itself that much smaller instead.
+// The user's own presentation scale, from QT_SCALE_FACTOR below 1, or a
+// factor below 1 in QT_SCREEN_SCALE_FACTORS (for every screen or one named):
+// Qt cannot paint at a pixel ratio below 1, so such a factor is taken out of
+// the environment for Qt's start-up (a screen's becomes 1; putBack() returns
+// both for the programs the window starts) and the window draws itself that
+// much smaller instead, on whichever screen it is.
 class TUserScale {
 public:
     // Reads and, below 1, takes out the factor.
@@ -46,8 +48,12 @@ public:
     void putBack() const;
 
 private:
+    // The factor below 1 the variable gives, taken out for Qt; 1 if none.
+    double takeGlobal();
+    double takeScreens();
+
     double scale_ = 1.0;
-    QByteArray given_;
+    QByteArray givenGlobal_, givenScreens_;
     QString tooSmall_;
 };
 

@@ -197,6 +197,11 @@ void TestHostileX11::userScaleFactor_data() {
     QTest::newRow("0.1") << QSize(2560, 1600) << "0.1" << QSize();
     QTest::newRow("0") << QSize(2560, 1600) << "0" << QSize();
     QTest::newRow("-2") << QSize(2560, 1600) << "-2" << QSize();
+    // The same asked of every screen, or of one by its name.
+    QTest::newRow("screens 0.5") << QSize(2560, 1600) << "QT_SCREEN_SCALE_FACTORS=0.5"
+                                 << QSize(555, 471);
+    QTest::newRow("screen by name 0.75")
+        << QSize(2560, 1600) << "QT_SCREEN_SCALE_FACTORS=screen=0.75" << QSize(832, 706);
 }
 
 void TestHostileX11::userScaleFactor() {
@@ -207,7 +212,9 @@ void TestHostileX11::userScaleFactor() {
     TXSession x(screen);
     QVERIFY2(x.start(), qPrintable(x.error()));
     QProcessEnvironment env = x.environment();
-    env.insert("QT_SCALE_FACTOR", factor);
+    const bool named = factor.contains('=');
+    env.insert(named ? factor.section('=', 0, 0) : "QT_SCALE_FACTOR",
+               named ? factor.section('=', 1) : factor);
     const TStart s = start(x, {ZERLINTH_PROGRAM}, env);
     if (client.isEmpty()) {
         QVERIFY2(s.exited && s.status == QProcess::NormalExit && s.exitCode == 1,
