@@ -452,8 +452,8 @@ public:
         range->ext_requests.ext_minor.first = 0;
         range->ext_requests.ext_minor.last = 255;
         // A client is named by any resource of its own: its window.
-        std::vector<XRecordClientSpec> specs(clients.begin(), clients.end());
-        context_ = XRecordCreateContext(x.dpy, 0, specs.data(), int(specs.size()), &range, 1);
+        std::vector<XRecordClientSpec> recorded(clients.begin(), clients.end());
+        context_ = XRecordCreateContext(x.dpy, 0, recorded.data(), int(recorded.size()), &range, 1);
         XFree(range);
         XSync(x.dpy, False);
         data_ = XOpenDisplay(display.c_str());

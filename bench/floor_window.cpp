@@ -30,13 +30,13 @@
 
 namespace {
 
-std::optional<QRegion> pressArea(const char* spec) {
+std::optional<QRegion> pressArea(const char* given) {
     const QRect picture = ui::paintBoxRect;
-    const bool band = std::strncmp(spec, "band:", 5) == 0;
-    if (!band && std::strncmp(spec, "picture:", 8) != 0) {
+    const bool band = std::strncmp(given, "band:", 5) == 0;
+    if (!band && std::strncmp(given, "picture:", 8) != 0) {
         return std::nullopt;
     }
-    const int pieces = std::atoi(std::strchr(spec, ':') + 1);
+    const int pieces = std::atoi(std::strchr(given, ':') + 1);
     if (pieces < 1 || pieces > 200) {
         return std::nullopt;
     }

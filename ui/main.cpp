@@ -22,8 +22,13 @@
 
 namespace {
 
-int refuse(const QString& line) {
+// One line on stderr.
+void say(const QString& line) {
     std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+int refuse(const QString& line) {
+    say(line);
     return 1;
 }
 
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.zerlinth"));
     installTranslations(); // before any text is made
     if (noFonts()) {
-        std::fprintf(stderr, "%s\n", qPrintable(noFontsMessage()));
+        say(noFontsMessage());
     }
     // On a screen too small for it, or asked to, the window is made smaller.
     const QSize client(ui::clientWidth, ui::clientHeight);
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
     // window goes the same way.
     QObject::connect(&form, &TForm1::cannotDraw, &app, [&form] {
         form.hide();
-        std::fprintf(stderr, "%s\n", qPrintable(notEnoughMemoryMessage()));
+        say(notEnoughMemoryMessage());
         QCoreApplication::exit(1);
     });
     if (!form.prepareToDraw()) {
