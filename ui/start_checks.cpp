@@ -48,21 +48,31 @@ TUserScale::TUserScale() {
     scale_ = scale;
 }
 
-// Not a number: Qt passes over it. From 1 up Qt draws at that ratio.
+// The factor a text gives where it is below 1 (or no number Qt could draw
+// at, such as nan), noted as too small below the smallest usable scale; 1
+// otherwise. Not a number: Qt passes over it. From 1 up Qt draws at that
+// ratio.
+double TUserScale::belowOne(const QByteArray& text) {
+    bool number = false;
+    const double factor = text.trimmed().toDouble(&number);
+    if (!number || factor >= 1.0) {
+        return 1.0;
+    }
+    if (!(factor >= start::smallestUserScale) && tooSmall_.isEmpty()) {
+        tooSmall_ = QString::fromLocal8Bit(text.trimmed());
+    }
+    return factor;
+}
+
 double TUserScale::takeGlobal() {
     if (!qEnvironmentVariableIsSet(scaleFactorVariable)) {
         return 1.0;
     }
     const QByteArray given = qgetenv(scaleFactorVariable);
-    bool number = false;
-    const double factor = given.trimmed().toDouble(&number);
-    if (!number || factor >= 1.0) {
-        return 1.0;
-    }
-    givenGlobal_ = given;
-    qunsetenv(scaleFactorVariable);
-    if (!(factor >= start::smallestUserScale)) {
-        tooSmall_ = QString::fromLocal8Bit(given.trimmed());
+    const double factor = belowOne(given);
+    if (factor != 1.0) {
+        givenGlobal_ = given;
+        qunsetenv(scaleFactorVariable);
     }
     return factor;
 }
@@ -76,22 +86,19 @@ double TUserScale::takeScreens() {
     const QByteArray given = qgetenv(screenFactorsVariable);
     QList<QByteArray> entries = given.split(';');
     double smallest = 1.0;
+    bool replaced = false;
     for (QByteArray& entry : entries) {
         const qsizetype named = entry.indexOf('=');
         const QByteArray name = named < 0 ? QByteArray() : entry.left(named + 1);
-        const QByteArray value = entry.mid(named + 1).trimmed();
-        bool number = false;
-        const double factor = value.toDouble(&number);
-        if (!number || factor >= 1.0) {
+        const double factor = belowOne(entry.mid(named + 1));
+        if (factor == 1.0) {
             continue;
-        }
-        if (!(factor >= start::smallestUserScale) && tooSmall_.isEmpty()) {
-            tooSmall_ = QString::fromLocal8Bit(value);
         }
         smallest = std::min(smallest, factor);
         entry = name + '1';
+        replaced = true;
     }
-    if (smallest < 1.0) {
+    if (replaced) {
         givenScreens_ = given;
         qputenv(screenFactorsVariable, entries.join(';'));
     }

@@ -48,6 +48,8 @@ public:
     void putBack() const;
 
 private:
+    // A text's factor where it is below 1, else 1.
+    double belowOne(const QByteArray& text);
     // The factor below 1 the variable gives, taken out for Qt; 1 if none.
     double takeGlobal();
     double takeScreens();
