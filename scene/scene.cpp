@@ -59,6 +59,14 @@ TSceneMap::TSceneMap(QSize size, qreal ratio)
     canvas_.setScale(ratio < 1.0 ? ratio : 1.0);
 }
 
+void drawScene(TCanvas& c, const TCableModel& model, int width, int height) {
+    c.restore(TCanvasSettings());
+    drawGrid(c, width, height);
+    drawSupports(c, width);
+    drawCable(c, model);
+    drawLoads(c, model);
+}
+
 void drawGrid(TCanvas& c, int W, int H) {
     using namespace scene;
     c.Brush().Color = white;
@@ -323,14 +331,10 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     }
 
     TCanvas& c = sceneMap.canvas_;
-    c.restore(TCanvasSettings());
     if (changed != QRegion(bounds)) {
         c.setClip(changed);
     }
-    drawGrid(c, sceneMap.size_.width(), sceneMap.size_.height());
-    drawSupports(c, sceneMap.size_.width());
-    drawCable(c, model);
-    drawLoads(c, model);
+    drawScene(c, model, sceneMap.size_.width(), sceneMap.size_.height());
     const bool painted = c.painted();
     c.release();
     if (!painted) {

@@ -124,6 +124,12 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
 // there. Nothing happens while there is no picture yet.
 void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
+// The whole picture of the cable on any canvas, in its one order: grid,
+// supports, cable, loads, each over the last. The canvas's settings start
+// afresh. Width and height are the picture's, in the scene's pixels.
+void drawScene(TCanvas& canvas, const TCableModel& model, int width = scene::width,
+               int height = scene::height);
+
 void drawGrid(TCanvas& canvas, int width, int height);
 void drawSupports(TCanvas& canvas, int width);
 void drawCable(TCanvas& canvas, const TCableModel& model);
