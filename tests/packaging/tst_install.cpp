@@ -175,11 +175,13 @@ void TestInstall::validatorsAcceptDesktopFiles() {
     QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
              qPrintable(desktop.output));
     const QString metainfoFile = prefix.filePath("share/metainfo/" + appId + ".metainfo.xml");
+    // Each issue, of any severity down to pedantic, is a line of its own that
+    // begins with the severity's letter and the component's id, in every locale.
     const TRun metainfo =
         runTool("appstreamcli", {"validate", "--pedantic", "--no-net", metainfoFile});
-    QVERIFY2(metainfo.exitCode == 0 &&
-                 metainfo.output.trimmed().startsWith("✔ Validation was successful.") &&
-                 metainfo.output.trimmed().endsWith("successful."),
+    const QRegularExpression issue("^[A-Z]: " + QRegularExpression::escape(appId),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(metainfo.exitCode == 0 && !metainfo.output.contains(issue),
              qPrintable(metainfo.output));
 
     // A software centre reads which input the program takes: mouse and keyboard

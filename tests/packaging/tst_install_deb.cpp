@@ -52,12 +52,13 @@ private:
 };
 
 void TestInstallDeb::initTestCase() {
-    // The source is what git knows of the checkout.
+    // The source is what git knows of the checkout (tests/CMakeLists.txt
+    // registers this test only for one).
     const TRun top = runTool("git", {"-C", sourceDir, "rev-parse", "--show-toplevel"});
-    if (top.exitCode != 0 ||
-        QDir(top.output.trimmed()).canonicalPath() != QDir(sourceDir).canonicalPath()) {
-        QSKIP("the package is made from a git checkout's files, and this source is none");
-    }
+    QVERIFY2(top.exitCode == 0 &&
+                 QDir(top.output.trimmed()).canonicalPath() == QDir(sourceDir).canonicalPath(),
+             qPrintable("the package is made from a git checkout's files, and git does not know " +
+                        sourceDir + " as one: " + top.output));
     const TRun listed = runTool(
         "git", {"-C", sourceDir, "ls-files", "-z", "--cached", "--others", "--exclude-standard"});
     QCOMPARE(listed.exitCode, 0);
