@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -217,8 +216,8 @@ void TestTranslations::translatedHelpPagesKeepTheFigures_data() {
     }
 }
 
-// Each page has the English page's figures and sections, and tidy finds
-// nothing in it.
+// Each page has the English page's figures and sections (tst_validators runs
+// tidy on it).
 void TestTranslations::translatedHelpPagesKeepTheFigures() {
     QFETCH(QString, language);
     const auto read = [](const QString& relative) {
@@ -232,12 +231,6 @@ void TestTranslations::translatedHelpPagesKeepTheFigures() {
         QVERIFY2(page.count(part) == english.count(part), part);
     }
     QVERIFY(page.contains("Zerlinth " ZERLINTH_VERSION));
-    QProcess tidy;
-    tidy.start("tidy", {"-q", "-e", installedDataFile(helpPageFor(language))});
-    QVERIFY(tidy.waitForFinished(10000));
-    const QString said =
-        QString::fromUtf8(tidy.readAllStandardError() + tidy.readAllStandardOutput());
-    QVERIFY2(tidy.exitCode() == 0 && said.trimmed().isEmpty(), qPrintable(said));
 }
 
 // The numbers the window writes and speaks to an Arabic user, in the
