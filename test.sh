@@ -6,14 +6,20 @@
 
 # Installs what is missing, builds Zerlinth and runs every test: first the
 # release build, then the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run.
+# UndefinedBehaviorSanitizer, where any report fails the run. Run as root, the
+# release build's tests also install the Debian package on this system, start
+# it and purge it again (tst_install_deb_system).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 ./scripts/ensure_packages.sh
 jobs=$(nproc)
+system_install=OFF
+if [[ $(id -u) -eq 0 ]]; then
+    system_install=ON
+fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZERLINTH_TEST_SYSTEM_INSTALL=$system_install
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 

@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Zerlinth as an installed desktop program: the install tree, its desktop
-// entry and AppStream file as the validators see them, the installed program
-// finding its own help page; and debian/ in step with the rest of the project:
-// its build dependencies with scripts/packages.txt, its copyright file with
-// the REUSE facts, its changelog with the release. The Debian package itself
-// is built and checked by tst_install_deb.
+// Zerlinth as an installed desktop program: the install tree, the installed
+// program finding its own help page, one version and one address of the
+// project everywhere, the AppStream entry's picture and links; and debian/ in
+// step with the rest of the project: its build dependencies with
+// scripts/packages.txt and with what the build and the tests use, its
+// changelog with the release. The validators' word on the installed files is
+// tst_validators', the REUSE facts are tst_reuse's, and the Debian package
+// itself is built and checked by tst_install_deb.
 
 #include "package_tools.h"
 #include "x_session.h"
@@ -15,6 +17,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,19 +25,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace packaging;
 
 namespace {
 
 const QString sourceDir = ZERLINTH_SOURCE_DIR;
-
-// Files the build of the package itself (debian/rules) cannot check: it runs
-// in the unpacked source beside its own build files, which no REUSE header
-// covers; the release build's run checks them in the checkout.
-bool inPackageBuild() {
-    return ZERLINTH_PACKAGE_BUILD;
-}
+const QStringList languages = QString(ZERLINTH_LANGUAGES).split(u',');
 
 QStringList packagesTxt() {
     QStringList names;
@@ -48,80 +46,182 @@ QStringList packagesTxt() {
     return names;
 }
 
-// A pattern of a copyright file's Files field as a regular expression over
-// the whole path: * is any text, slashes included, and ? one character.
-QRegularExpression filesPattern(const QString& glob) {
-    QString pattern;
-    for (int i = 0; i < glob.size(); ++i) {
-        const QChar c = glob[i];
-        if (c == '\\' && i + 1 < glob.size()) {
-            pattern += QRegularExpression::escape(QString(glob[++i]));
-        } else if (c == '*') {
-            pattern += ".*";
-        } else if (c == '?') {
-            pattern += '.';
-        } else {
-            pattern += QRegularExpression::escape(QString(c));
-        }
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
+// Who calls a tool or reads a file: the package's own tests (all but the
+// lints and the Orca test, as debian/rules runs them), or only the
+// developer's tests and tools (the lints, the Orca test and the packaging
+// tests).
+enum class TUser { PackageTests, Developer };
 
-// A licence's name in a Debian copyright file as SPDX names it: "GPL-3.0+" is
-// "GPL-3.0-or-later".
-QString spdxLicence(const QString& debian) {
-    return debian.endsWith('+') ? debian.chopped(1) + "-or-later" : debian;
-}
-
-// Its copyright holders, one a line, without the words that say "copyright".
-QSet<QString> holders(const QString& text) {
-    QSet<QString> lines;
-    for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
-        line.remove(
-            QRegularExpression("^\\s*(SPDX-FileCopyrightText:|Copyright)?\\s*(\\(C\\)|©)?\\s*"));
-        if (!line.trimmed().isEmpty() && line.trimmed() != ".") {
-            lines.insert(line.trimmed());
-        }
-    }
-    return lines;
-}
-
-struct TReuseFile {
-    QSet<QString> licences;
-    QString copyright;
+struct TUse {
+    QString file;    // a command found on PATH, or an absolute path
+    QString package; // the package named for it; empty: one every Debian build has
+    TUser user;
+    bool whereItRuns = false; // a package that brings nothing on some architectures
 };
 
-// What REUSE knows of each file of the project: its SPDX document, file by file.
-QMap<QString, TReuseFile> reuseFacts(QString* error) {
-    const TRun spdx = runTool("reuse", {"--root", sourceDir, "spdx"});
-    if (spdx.exitCode != 0) {
-        *error = spdx.output;
+// What the tests and the developer's checks run or read, besides the program
+// and the build's own files, and the package named for each: a test that
+// calls a new tool names it here, and its package goes into
+// scripts/packages.txt and, for the package's tests, into debian/control
+// marked <!nocheck>. What the build uses comes from the build itself
+// (ZERLINTH_BUILD_USES: CMake, the Qt packages' CMake files, Qt's
+// translation tools, the X libraries).
+const QList<TUse> testUses{
+    {"Xvfb", "xvfb", TUser::PackageTests},
+    {"xdotool", "xdotool", TUser::PackageTests},
+    {"xdpyinfo", "x11-utils", TUser::PackageTests},
+    {"xprop", "x11-utils", TUser::PackageTests},
+    {"xwininfo", "x11-utils", TUser::PackageTests},
+    {"xmessage", "x11-utils", TUser::PackageTests},
+    {"xset", "x11-xserver-utils", TUser::PackageTests},
+    {"xrandr", "x11-xserver-utils", TUser::PackageTests},
+    {"import", "imagemagick", TUser::PackageTests},
+    {"openbox", "openbox", TUser::PackageTests},
+    {"dbus-run-session", "dbus", TUser::PackageTests},
+    {"dbus-send", "dbus", TUser::PackageTests},
+    {"dbus-update-activation-environment", "dbus", TUser::PackageTests},
+    {"/usr/libexec/at-spi-bus-launcher", "at-spi2-core", TUser::PackageTests},
+    {"/usr/bin/python3", "python3-pyatspi", TUser::PackageTests},
+    {"/usr/lib/python3/dist-packages/pyatspi/__init__.py", "python3-pyatspi", TUser::PackageTests},
+    {"pgrep", "procps", TUser::PackageTests},
+    {"pkill", "procps", TUser::PackageTests},
+    {"valgrind", "valgrind-if-available", TUser::PackageTests, true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2",
+     TUser::PackageTests},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core", TUser::PackageTests},
+    {"/usr/lib/locale/de_DE.utf8/LC_NUMERIC", "locales-all", TUser::PackageTests},
+    {"/usr/lib/locale/ar_EG.utf8/LC_NUMERIC", "locales-all", TUser::PackageTests},
+    {"prlimit", {}, TUser::PackageTests},
+    {"timeout", {}, TUser::PackageTests},
+    {"stdbuf", {}, TUser::PackageTests},
+    {"gzip", {}, TUser::PackageTests},
+    {"dpkg-parsechangelog", {}, TUser::PackageTests},
+    {"orca", "orca", TUser::Developer},
+    {"clang-format", "clang-format", TUser::Developer},
+    {"tidy", "tidy", TUser::Developer},
+    {"appstreamcli", "appstream", TUser::Developer},
+    {"desktop-file-validate", "desktop-file-utils", TUser::Developer},
+    {"reuse", "reuse", TUser::Developer},
+    {"git", "git", TUser::Developer},
+    {"dpkg-buildpackage", "dpkg-dev", TUser::Developer},
+    {"dh", "debhelper", TUser::Developer},
+    {"lintian", "lintian", TUser::Developer},
+    {"hardening-check", "devscripts", TUser::Developer},
+    {"man", "man-db", TUser::Developer},
+    {"readelf", {}, TUser::Developer},
+};
+
+// A relation of a Build-Depends field: the package, and whether it is there
+// only for the tests (<!nocheck>).
+struct TBuildDepend {
+    QString name;
+    bool nocheck = false;
+};
+
+// The installed packages as dpkg knows them: what each depends on, and which
+// real packages provide each virtual one.
+class TPackageDb {
+public:
+    bool load(QString* error) {
+        const TRun query =
+            runTool("dpkg-query", {"-W", "-f",
+                                   "${Package}\\t${db:Status-Abbrev}\\t${Essential}\\t${Provides}"
+                                   "\\t${Depends}, ${Pre-Depends}\\n"});
+        if (query.exitCode != 0) {
+            *error = query.output;
+            return false;
+        }
+        for (const QString& line : query.output.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList f = line.split('\t');
+            if (f.size() != 5 || !f[1].startsWith("ii")) {
+                continue;
+            }
+            installed_.insert(f[0]);
+            if (f[2] == "yes") {
+                essential_.insert(f[0]);
+            }
+            for (const QString& name : relationNames(f[3])) {
+                providers_[name].insert(f[0]);
+            }
+            depends_[f[0]] = relationNames(f[4]);
+        }
+        return true;
+    }
+
+    bool installed(const QString& name) const { return installed_.contains(name); }
+    const QSet<QString>& essential() const { return essential_; }
+
+    // The packages and everything they depend on, each choice of a
+    // dependency that is installed, and whoever provides a virtual one.
+    QSet<QString> closure(const QSet<QString>& roots) const {
+        QSet<QString> found;
+        QStringList queue(roots.begin(), roots.end());
+        while (!queue.isEmpty()) {
+            const QString name = queue.takeLast();
+            QSet<QString> real = providers_.value(name);
+            if (installed_.contains(name)) {
+                real.insert(name);
+            }
+            for (const QString& package : real) {
+                if (!found.contains(package)) {
+                    found.insert(package);
+                    queue.append(depends_.value(package));
+                }
+            }
+        }
+        return found;
+    }
+
+    // The packages a file belongs to: by its path, or, for a link that no
+    // package has (an alternative), the real file's.
+    QStringList owners(const QString& file) const {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        // With /usr merged, dpkg may know a file of /usr/bin by its old /bin path.
+        const QRegularExpression usr("^/usr");
+        for (const QString& path :
+             {file, QString(file).remove(usr), real, QString(real).remove(usr)}) {
+            const TRun search = runTool("dpkg-query", {"-S", path});
+            if (search.exitCode != 0) {
+                continue;
+            }
+            QStringList names;
+            for (const QString& line : search.output.split('\n', Qt::SkipEmptyParts)) {
+                if (line.endsWith(": " + path) && !line.startsWith("diversion ")) {
+                    for (const QString& owner : line.chopped(path.size() + 2).split(", ")) {
+                        names.append(owner.section(':', 0, 0));
+                    }
+                }
+            }
+            if (!names.isEmpty()) {
+                return names;
+            }
+        }
         return {};
     }
-    QMap<QString, TReuseFile> files;
-    QString file;
-    bool inText = false;
-    for (const QString& line : spdx.output.split('\n')) {
-        if (inText) {
-            files[file].copyright += '\n' + line;
-        } else if (line.startsWith("FileName: ")) {
-            file = line.mid(10);
-            file.remove(QRegularExpression("^\\./"));
-            files[file];
-        } else if (line.startsWith("LicenseInfoInFile: ") && !file.isEmpty()) {
-            files[file].licences.insert(line.mid(19).trimmed());
-        } else if (line.startsWith("FileCopyrightText: ") && !file.isEmpty()) {
-            files[file].copyright = line.mid(19);
-            inText = true;
-        }
-        if (inText && files[file].copyright.contains("</text>")) {
-            inText = false;
+
+private:
+    QSet<QString> installed_;
+    QSet<QString> essential_;
+    QMap<QString, QSet<QString>> providers_;
+    QMap<QString, QStringList> depends_;
+};
+
+QString resolved(const QString& file) {
+    return file.startsWith('/') ? (QFileInfo::exists(file) ? file : QString())
+                                : QStandardPaths::findExecutable(file);
+}
+
+// The address of one of the project's places, as the AppStream entry gives it.
+QString appStreamUrl(const QString& metainfo, const QString& type) {
+    QXmlStreamReader xml(readFile(metainfo));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("url") &&
+            xml.attributes().value("type") == type) {
+            return xml.readElementText();
         }
     }
-    for (TReuseFile& facts : files) {
-        facts.copyright.remove(QRegularExpression("^<text>|</text>$"));
-    }
-    return files;
+    return {};
 }
 
 } // namespace
@@ -132,15 +232,21 @@ class TestInstall : public QObject {
 private slots:
     void initTestCase();
     void installTreeIsComplete();
-    void validatorsAcceptDesktopFiles();
     void installedProgramOpensItsHelp();
-    void repositoryFollowsReuse();
-    void helpPageIsValidHtml();
-    void buildDependsAreThePackagesList();
-    void copyrightFileSaysWhatReuseSays();
+    void oneVersionEverywhere();
+    void manualPageNamesEveryHelpPage();
+    void appStreamShowsTheScreenshot();
+    void oneAddressEverywhere();
+    void buildDependsAreInstalledByTheScripts();
+    void buildDependsAreWhatBuildAndTestsUse();
     void changelogIsThisRelease();
 
 private:
+    QString metainfoFile() const {
+        return prefix.filePath("share/metainfo/" + appId + ".metainfo.xml");
+    }
+    QList<TBuildDepend> buildDepends();
+
     QTemporaryDir prefix;
 };
 
@@ -152,10 +258,17 @@ void TestInstall::initTestCase() {
 }
 
 void TestInstall::installTreeIsComplete() {
-    for (const QString& file : programFiles + (inPackageBuild() ? QStringList() : docFiles)) {
+    QStringList files = programFiles;
+    for (const QString& language : languages) {
+        files << "share/zerlinth/help/" + language + "/index.html";
+    }
+    if (!ZERLINTH_PACKAGE_BUILD) { // debhelper installs them itself
+        files << docFiles;
+    }
+    for (const QString& file : files) {
         QVERIFY2(QFile::exists(prefix.filePath(file)), qPrintable(file + " is not installed"));
     }
-    if (!inPackageBuild()) {
+    if (!ZERLINTH_PACKAGE_BUILD) {
         // The package's own documents, as they are in debian/.
         QCOMPARE(readFile(prefix.filePath("share/doc/zerlinth/copyright")),
                  readFile(sourceDir + "/debian/copyright"));
@@ -166,45 +279,6 @@ void TestInstall::installTreeIsComplete() {
     QVERIFY(QFileInfo(prefix.filePath("bin/zerlinth")).isExecutable());
     QImage icon(prefix.filePath("share/icons/hicolor/48x48/apps/" + appId + ".png"));
     QCOMPARE(icon.size(), QSize(48, 48));
-}
-
-// Not a hint from either validator, at their strictest.
-void TestInstall::validatorsAcceptDesktopFiles() {
-    const TRun desktop = runTool("desktop-file-validate",
-                                 {prefix.filePath("share/applications/" + appId + ".desktop")});
-    QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
-             qPrintable(desktop.output));
-    const QString metainfoFile = prefix.filePath("share/metainfo/" + appId + ".metainfo.xml");
-    const TRun metainfo =
-        runTool("appstreamcli", {"validate", "--pedantic", "--no-net", metainfoFile});
-    QVERIFY2(metainfo.exitCode == 0 &&
-                 metainfo.output.trimmed().startsWith("✔ Validation was successful.") &&
-                 metainfo.output.trimmed().endsWith("successful."),
-             qPrintable(metainfo.output));
-
-    // A software centre reads which input the program takes: mouse and keyboard
-    // each work it whole.
-    QTemporaryDir yaml;
-    const TRun converted = runTool(
-        "appstreamcli", {"convert", "--format=yaml", metainfoFile, yaml.filePath("component.yml")});
-    QVERIFY2(converted.exitCode == 0, qPrintable(converted.output));
-    const QString component = QString::fromUtf8(readFile(yaml.filePath("component.yml")));
-    QVERIFY2(component.contains("Supports:\n- control: pointing\n- control: keyboard\n"),
-             qPrintable(component));
-
-    // One version everywhere: the project's.
-    QFile file(metainfoFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("<release version=\"" ZERLINTH_VERSION "\""));
-    const TRun man =
-        runTool("sh", {"-c", "MANWIDTH=80 man -l " +
-                                 prefix.filePath("share/man/man1/zerlinth.1.gz") + " | cat"});
-    QVERIFY(man.output.contains("Zerlinth " ZERLINTH_VERSION));
-    QFile help(prefix.filePath("share/zerlinth/help/index.html"));
-    QVERIFY(help.open(QIODevice::ReadOnly));
-    const QByteArray page = help.readAll();
-    QVERIFY(page.contains("Zerlinth " ZERLINTH_VERSION ","));
-    QVERIFY(page.contains("GNU General Public\nLicense, version 3"));
 }
 
 // The installed program, under its own X server; the desktop's opener is
@@ -252,145 +326,254 @@ void TestInstall::installedProgramOpensItsHelp() {
     QCOMPARE(program.exitCode(), 0);
 }
 
-void TestInstall::repositoryFollowsReuse() {
-    if (inPackageBuild()) {
-        QSKIP("the package's build tree is no checkout; the release build checks it");
+// The project's version in the AppStream entry, the manual page and the help page.
+void TestInstall::oneVersionEverywhere() {
+    QVERIFY(readFile(metainfoFile()).contains("<release version=\"" ZERLINTH_VERSION "\""));
+    const TRun man = runTool("gzip", {"-dc", prefix.filePath("share/man/man1/zerlinth.1.gz")});
+    QVERIFY2(man.output.contains(
+                 QRegularExpression("^\\.TH ZERLINTH 1 \\S+ \"Zerlinth " +
+                                        QRegularExpression::escape(ZERLINTH_VERSION) + "\"",
+                                    QRegularExpression::MultilineOption)),
+             qPrintable(man.output.left(400)));
+    const QByteArray page = readFile(prefix.filePath("share/zerlinth/help/index.html"));
+    QVERIFY(page.contains("Zerlinth " ZERLINTH_VERSION ","));
+    QVERIFY(page.contains("GNU General Public\nLicense, version 3"));
+}
+
+// FILES names the English help page and each translation's.
+void TestInstall::manualPageNamesEveryHelpPage() {
+    const TRun man = runTool("gzip", {"-dc", prefix.filePath("share/man/man1/zerlinth.1.gz")});
+    QCOMPARE(man.exitCode, 0);
+    const QString files = man.output.section("\n.SH FILES\n", 1).section("\n.SH ", 0, 0);
+    QVERIFY2(!files.isEmpty(), "the manual page has no FILES");
+    QStringList pages{"/zerlinth/help/index.html"};
+    for (const QString& language : languages) {
+        pages << "/zerlinth/help/" + language + "/index.html";
     }
-    const TRun lint = runTool("reuse", {"--root", ZERLINTH_SOURCE_DIR, "lint"});
-    QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+    for (const QString& page : pages) {
+        QVERIFY2(files.contains(
+                     QRegularExpression("^\\.I /\\S*" + QRegularExpression::escape(page) + "$",
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(page + " is not in FILES:\n" + files));
+    }
 }
 
-void TestInstall::helpPageIsValidHtml() {
-    const TRun tidy =
-        runTool("tidy", {"-q", "-e", prefix.filePath("share/zerlinth/help/index.html")});
-    QVERIFY2(tidy.exitCode == 0 && tidy.output.trimmed().isEmpty(), qPrintable(tidy.output));
+// A software centre shows the README's picture, with its caption in each
+// language, at the size the picture has.
+void TestInstall::appStreamShowsTheScreenshot() {
+    QXmlStreamReader xml(readFile(metainfoFile()));
+    int screenshots = 0;
+    QString image, width, height;
+    QSet<QString> captions;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("screenshot")) {
+            ++screenshots;
+            QCOMPARE(xml.attributes().value("type").toString(), QString("default"));
+        } else if (xml.name() == QLatin1String("caption")) {
+            captions.insert(xml.attributes().value("xml:lang").toString());
+        } else if (xml.name() == QLatin1String("image")) {
+            width = xml.attributes().value("width").toString();
+            height = xml.attributes().value("height").toString();
+            image = xml.readElementText();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(screenshots, 1);
+    QVERIFY2(image.endsWith("/docs/screenshot.png"), qPrintable(image));
+    const QSize size = QImageReader(sourceDir + "/docs/screenshot.png").size();
+    QCOMPARE(QSize(width.toInt(), height.toInt()), size);
+    QSet<QString> expected{QString()};
+    for (const QString& language : languages) {
+        expected.insert(language);
+    }
+    QCOMPARE(captions, expected);
 }
 
-// debian/control's Build-Depends are what scripts/packages.txt installs, so
-// that apt-get build-dep and ./run.sh or ./test.sh bring the same: a package
-// added to one must be added to the other. Two differences are Debian's own:
-// build-essential and the compilers and tools it depends on are in every
-// Debian build and must not be named, and debhelper is named by its
-// compatibility level, debhelper-compat.
-void TestInstall::buildDependsAreThePackagesList() {
+// One address of the project, a placeholder until it has one, in the
+// AppStream entry, debian/control, debian/copyright and .reuse/dep5; its
+// repository and its bug tracker there.
+void TestInstall::oneAddressEverywhere() {
+    const QString home = appStreamUrl(metainfoFile(), "homepage");
+    QVERIFY2(home.startsWith("https://") && home.endsWith('/'), qPrintable(home));
+    const QList<TParagraph> control = readParagraphs(sourceDir + "/debian/control");
+    QVERIFY(!control.isEmpty());
+    QCOMPARE(control.first().value("Homepage"), home);
+    for (const char* field : {"Vcs-Browser", "Vcs-Git"}) {
+        QVERIFY2(control.first().value(field).startsWith(home), field);
+    }
+    QVERIFY(control.first().value("Vcs-Git").endsWith(".git"));
+    QVERIFY(appStreamUrl(metainfoFile(), "bugtracker").startsWith(home));
+    for (const char* file : {"/debian/copyright", "/.reuse/dep5"}) {
+        const QList<TParagraph> header = readParagraphs(sourceDir + file);
+        QVERIFY(!header.isEmpty());
+        QVERIFY2(header.first().value("Source") == home, file);
+    }
+}
+
+QList<TBuildDepend> TestInstall::buildDepends() {
+    const QList<TParagraph> control = readParagraphs(sourceDir + "/debian/control");
+    QList<TBuildDepend> relations;
+    if (control.isEmpty()) {
+        return relations;
+    }
+    for (const char* field : {"Build-Depends", "Build-Depends-Arch", "Build-Depends-Indep"}) {
+        for (const QString& relation :
+             control.first().value(field).split(',', Qt::SkipEmptyParts)) {
+            const QString restriction =
+                QRegularExpression("<([^>]*)>").match(relation).captured(1).trimmed();
+            for (const QString& name : relationNames(relation)) {
+                relations.append({name, restriction == "!nocheck"});
+            }
+            if (relation.contains('|')) {
+                relations.append({"|", false}); // a choice, which the scripts cannot install
+            }
+        }
+    }
+    return relations;
+}
+
+// Every Build-Depends is installed by ./run.sh and ./test.sh, so that what
+// apt-get build-dep brings a developer has already: each one is in
+// scripts/packages.txt (debhelper by its compatibility level, debhelper-compat
+// in debian/control), with no choice between two, and none is one that every
+// Debian build has (build-essential and what it brings), which Debian wants
+// left unnamed.
+void TestInstall::buildDependsAreInstalledByTheScripts() {
     const QStringList listed = packagesTxt();
     QVERIFY(!listed.isEmpty());
     QVERIFY2(QSet<QString>(listed.begin(), listed.end()).size() == listed.size(),
              "scripts/packages.txt names a package twice");
+    TPackageDb db;
+    QString error;
+    QVERIFY2(db.load(&error), qPrintable(error));
+    QVERIFY2(db.installed("build-essential"), "build-essential is not installed");
+    const QSet<QString> implied = db.closure({"build-essential"});
 
-    const TRun essential = runTool("dpkg-query", {"-W", "-f", "${Depends}", "build-essential"});
-    QVERIFY2(essential.exitCode == 0, qPrintable(essential.output));
-    QSet<QString> implied{"build-essential"};
-    for (const QString& name : relationNames(essential.output)) {
-        implied.insert(name);
-    }
-
-    QSet<QString> wanted;
-    for (const QString& name : listed) {
-        if (!implied.contains(name)) {
-            wanted.insert(name == "debhelper" ? "debhelper-compat" : name);
-        }
-    }
-    const QList<TParagraph> control = readParagraphs(sourceDir + "/debian/control");
-    QVERIFY(!control.isEmpty());
-    QSet<QString> named;
-    QStringList alternatives;
-    for (const char* field : {"Build-Depends", "Build-Depends-Arch", "Build-Depends-Indep"}) {
-        const QString relations = control.first().value(field);
-        for (const QString& name : relationNames(relations)) {
-            named.insert(name);
-        }
-        if (relations.contains('|')) {
-            alternatives.append(field);
-        }
-    }
-    QVERIFY2(alternatives.isEmpty(),
-             "scripts/packages.txt installs one package, not one of a choice: " +
-                 alternatives.join(", ").toUtf8());
-    QVERIFY2(named.contains("debhelper-compat"), "debian/control does not name debhelper-compat");
-
+    const QList<TBuildDepend> relations = buildDepends();
+    QVERIFY(!relations.isEmpty());
     QStringList problems;
-    for (const QString& name : wanted - named) {
-        problems.append(name +
-                        " is in scripts/packages.txt but not in debian/control's Build-Depends");
+    bool compat = false;
+    for (const TBuildDepend& relation : relations) {
+        if (relation.name == "|") {
+            problems << "debian/control's Build-Depends offer a choice; the scripts install one "
+                        "package, not one of a choice";
+        } else if (relation.name == "debhelper-compat") {
+            compat = true;
+        } else if (implied.contains(relation.name)) {
+            problems << relation.name +
+                            " is in every Debian build: debian/control must not name it";
+        } else if (!listed.contains(relation.name)) {
+            problems << relation.name +
+                            " is in debian/control's Build-Depends but not in scripts/packages.txt";
+        }
     }
-    for (const QString& name : named - wanted) {
-        problems.append(
-            implied.contains(name)
-                ? name + " is in every Debian build: debian/control must not name it"
-                : name + " is in debian/control's Build-Depends but not in scripts/packages.txt");
+    if (!compat) {
+        problems << "debian/control does not name debhelper-compat";
+    } else if (!listed.contains("debhelper")) {
+        problems << "debhelper is not in scripts/packages.txt";
     }
-    problems.sort();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-// debian/copyright tells what the REUSE files tell (.reuse/dep5 and the SPDX
-// headers): each file's licence and copyright holders by the paragraph that
-// matches it last, every paragraph the last match of some file, and the same
-// project name and source.
-void TestInstall::copyrightFileSaysWhatReuseSays() {
-    if (inPackageBuild()) {
-        QSKIP("the package's build tree is no checkout; the release build checks it");
-    }
+// Build-Depends are what the package's build and its own tests use, no more
+// and no less: each file the build uses comes from a Build-Depends without
+// <!nocheck> (or with what it depends on), or from what every Debian build
+// has; each tool the package's tests run comes from the package named for it
+// in testUses, which is in Build-Depends; each Build-Depends without
+// <!nocheck> is the very package of a file the build uses, and each with it
+// is named for a tool of the package's tests. What only the developer's
+// checks use is in scripts/packages.txt.
+void TestInstall::buildDependsAreWhatBuildAndTestsUse() {
+    TPackageDb db;
     QString error;
-    const QMap<QString, TReuseFile> reuse = reuseFacts(&error);
-    QVERIFY2(!reuse.isEmpty(), qPrintable(error));
-
-    const QList<TParagraph> copyright = readParagraphs(sourceDir + "/debian/copyright");
-    const QList<TParagraph> dep5 = readParagraphs(sourceDir + "/.reuse/dep5");
-    QVERIFY(!copyright.isEmpty() && !dep5.isEmpty());
-    QVERIFY(copyright.first().value("Format").startsWith(
-        "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
-    for (const char* field : {"Upstream-Name", "Source"}) {
-        QCOMPARE(copyright.first().value(field), dep5.first().value(field));
-    }
-
-    QList<TParagraph> files;
-    QSet<QString> licences;
-    for (const TParagraph& paragraph : copyright) {
-        if (paragraph.contains("Files")) {
-            files.append(paragraph);
-        } else if (paragraph.contains("License")) {
-            licences.insert(paragraph.value("License").section('\n', 0, 0));
+    QVERIFY2(db.load(&error), qPrintable(error));
+    const QSet<QString> implied = db.closure(QSet<QString>{"build-essential"} + db.essential());
+    QSet<QString> forBuild, forTests;
+    for (const TBuildDepend& relation : buildDepends()) {
+        if (relation.name != "debhelper-compat") {
+            (relation.nocheck ? forTests : forBuild).insert(relation.name);
         }
     }
+    const QStringList listed = packagesTxt();
     QStringList problems;
-    QSet<int> used;
-    for (auto file = reuse.begin(); file != reuse.end(); ++file) {
-        int match = -1;
-        for (int i = 0; i < files.size(); ++i) {
-            for (const QString& glob :
-                 files[i].value("Files").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
-                if (filesPattern(glob).match(file.key()).hasMatch()) {
-                    match = i;
-                }
-            }
-        }
-        if (match < 0) {
-            problems.append(file.key() + ": no paragraph of debian/copyright");
+
+    // The build's own files, as CMake found them.
+    const QSet<QString> buildHas = db.closure(forBuild) + implied;
+    QSet<QString> buildOwners;
+    const QStringList buildUses = QString(ZERLINTH_BUILD_USES).split(',', Qt::SkipEmptyParts);
+    QVERIFY2(buildUses.size() > 5, ZERLINTH_BUILD_USES);
+    for (const QString& file : buildUses) {
+        const QStringList owners = db.owners(file);
+        if (owners.isEmpty()) {
+            problems << "the build uses " + file + ", which no package has";
             continue;
         }
-        used.insert(match);
-        const QString licence = files[match].value("License").section('\n', 0, 0);
-        if (QSet<QString>{spdxLicence(licence)} != file->licences) {
-            problems.append(
-                QString("%1: %2 in debian/copyright, %3 for REUSE")
-                    .arg(file.key(), licence, QStringList(file->licences.values()).join(", ")));
+        buildOwners += QSet<QString>(owners.begin(), owners.end());
+        bool declared = false;
+        for (const QString& owner : owners) {
+            declared = declared || buildHas.contains(owner);
         }
-        if (holders(files[match].value("Copyright")) != holders(file->copyright)) {
-            problems.append(QString("%1: copyright \"%2\" in debian/copyright, \"%3\" for REUSE")
-                                .arg(file.key(), files[match].value("Copyright"), file->copyright));
-        }
-        if (!licences.contains(licence)) {
-            problems.append(file.key() + ": debian/copyright has no text of " + licence);
+        if (!declared) {
+            problems << QString("the build uses %1 of %2, which no Build-Depends without "
+                                "<!nocheck> brings")
+                            .arg(file, owners.join(", "));
         }
     }
-    for (int i = 0; i < files.size(); ++i) {
-        if (!used.contains(i)) {
-            problems.append("debian/copyright: Files: " + files[i].value("Files") +
-                            " is the last match of no file");
+    for (const QString& name : forBuild - buildOwners) {
+        problems << name + " is in Build-Depends without <!nocheck>, yet the build uses none of "
+                           "its files: mark it <!nocheck> if the tests need it, or leave it out";
+    }
+
+    // What the tests run and read.
+    QSet<QString> namedForTests;
+    for (const TUse& use : testUses) {
+        const bool packageTest = use.user == TUser::PackageTests;
+        if (!use.package.isEmpty()) {
+            if (packageTest) {
+                namedForTests.insert(use.package);
+                if (!forTests.contains(use.package) && !forBuild.contains(use.package)) {
+                    problems << QString("the package's tests use %1: %2 is not in Build-Depends")
+                                    .arg(use.file, use.package);
+                }
+            }
+            if (!listed.contains(use.package)) {
+                problems << QString("the tests use %1: %2 is not in scripts/packages.txt")
+                                .arg(use.file, use.package);
+            }
+        }
+        if (!packageTest && ZERLINTH_PACKAGE_BUILD) {
+            continue; // the package's build has only what its own tests use
+        }
+        const QString file = resolved(use.file);
+        if (file.isEmpty()) {
+            if (!(use.whereItRuns && db.installed(use.package))) {
+                problems << QString("%1 is not installed (%2)")
+                                .arg(use.file, use.package.isEmpty() ? "every Debian system has it"
+                                                                     : use.package);
+            }
+            continue;
+        }
+        const QSet<QString> from = use.package.isEmpty() ? implied : db.closure({use.package});
+        const QStringList owners = db.owners(file);
+        bool brought = false;
+        for (const QString& owner : owners) {
+            brought = brought || from.contains(owner);
+        }
+        if (!brought) {
+            problems << QString("%1 is of %2, which %3 does not bring")
+                            .arg(file, owners.isEmpty() ? "no package" : owners.join(", "),
+                                 use.package.isEmpty() ? "every Debian build" : use.package);
         }
     }
+    for (const QString& name : forTests - namedForTests) {
+        problems << name + " is in Build-Depends with <!nocheck>, yet no test of the package uses "
+                           "it (tst_install's testUses)";
+    }
+    problems.sort();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -52,12 +53,13 @@ private:
 };
 
 void TestInstallDeb::initTestCase() {
-    // The source is what git knows of the checkout.
+    // The source is what git knows of the checkout (tests/CMakeLists.txt
+    // registers this test only for one).
     const TRun top = runTool("git", {"-C", sourceDir, "rev-parse", "--show-toplevel"});
-    if (top.exitCode != 0 ||
-        QDir(top.output.trimmed()).canonicalPath() != QDir(sourceDir).canonicalPath()) {
-        QSKIP("the package is made from a git checkout's files, and this source is none");
-    }
+    QVERIFY2(top.exitCode == 0 &&
+                 QDir(top.output.trimmed()).canonicalPath() == QDir(sourceDir).canonicalPath(),
+             qPrintable("the package is made from a git checkout's files, and git does not know " +
+                        sourceDir + " as one: " + top.output));
     const TRun listed = runTool(
         "git", {"-C", sourceDir, "ls-files", "-z", "--cached", "--others", "--exclude-standard"});
     QCOMPARE(listed.exitCode, 0);
@@ -174,15 +176,16 @@ void TestInstallDeb::documentsAreDebians() {
 }
 
 // lintian on the whole upload (source, binary and debug packages, the
-// .changes and .buildinfo) finds nothing but the placeholder maintainer
-// address.
+// .changes and .buildinfo), with its informational and pedantic tags too,
+// finds nothing but the placeholder maintainer address.
 void TestInstallDeb::lintianFindsOnlyThePlaceholderAddress() {
-    const TRun lintian =
-        runTool("lintian", {"--tag-display-limit", "0", changes}, {}, 10 * 60 * 1000);
+    const TRun lintian = runTool(
+        "lintian", {"-I", "--pedantic", "--tag-display-limit", "0", changes}, {}, 10 * 60 * 1000);
     QStringList findings;
+    const QRegularExpression tag("^[A-Z]: [^:]+: (\\S+)"); // "E: zerlinth source: a-tag ..."
     for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts)) {
-        const bool tag = line.startsWith("E: ") || line.startsWith("W: ");
-        if (tag && !line.contains("bogus-mail-host")) {
+        const QRegularExpressionMatch m = tag.match(line);
+        if (m.hasMatch() && !m.captured(1).startsWith("bogus-mail-host")) {
             findings.append(line);
         }
     }
@@ -203,8 +206,16 @@ void TestInstallDeb::manualPageReads() {
          {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXIT STATUS"}) {
         QVERIFY2(man.output.contains(QString("\n") + section + "\n"), section);
     }
-    QVERIFY(!man.output.contains("warning"));
-    QVERIFY(man.output.contains("/usr/share/zerlinth/help/index.html"));
+    QVERIFY2(!man.output.contains("warning"), qPrintable(man.output));
+    const QString files = man.output.section("\nFILES\n", 1).section("\nEXIT STATUS\n", 0, 0);
+    QStringList pages{"/usr/share/zerlinth/help/index.html"};
+    for (const QString& language : QString(ZERLINTH_LANGUAGES).split(u',')) {
+        pages << "/usr/share/zerlinth/help/" + language + "/index.html";
+    }
+    for (const QString& page : pages) {
+        QVERIFY2(files.contains(page), qPrintable(page + " is not in FILES:\n" + files));
+        QVERIFY2(QFile::exists(out.filePath("root" + page)), qPrintable(page));
+    }
     QVERIFY(man.output.contains("Zerlinth " + version));
 }
 

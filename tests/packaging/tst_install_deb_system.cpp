@@ -4,10 +4,13 @@
 
 // The binary package that tst_install_deb built, on this very system: apt-get
 // installs it, the menu entry's command opens the window on a private X
-// server and closes it, and a purge leaves none of its files behind. It needs
-// root, and it leaves alone a system that has a Zerlinth package already.
-// CTest runs it alone, since while it is installed the programs of the other
-// tests would find its help page and icon.
+// server and closes it, and a purge leaves none of its files behind. It is
+// registered only where asked for (ZERLINTH_TEST_SYSTEM_INSTALL, which
+// ./test.sh turns on when run as root), and there it must run: it fails
+// when it is not root, when a Zerlinth package is on the system already
+// (which it leaves alone), or when there is no package to install. CTest
+// runs it alone, since while it is installed the programs of the other tests
+// would find its help page and icon.
 
 #include "package_tools.h"
 #include "x_session.h"
@@ -54,22 +57,19 @@ private:
 };
 
 void TestInstallDebSystem::initTestCase() {
-    if (geteuid() != 0) {
-        QSKIP("installing a package needs root");
-    }
+    QVERIFY2(geteuid() == 0, "installing a package needs root: run as root, or configure with "
+                             "-DZERLINTH_TEST_SYSTEM_INSTALL=OFF");
     const QString status = packageStatus();
-    if (!status.isEmpty() && status != "unknown ok not-installed") {
-        QSKIP(qPrintable("a Zerlinth package is on this system already (" + status +
-                         "), and the test leaves it alone"));
-    }
-    // CTest runs this only after tst_install_deb passed; with no package it
-    // passed by skipping (a source that is no git checkout).
+    QVERIFY2(status.isEmpty() || status == "unknown ok not-installed",
+             qPrintable("a Zerlinth package is on this system already (" + status +
+                        "), and the test leaves it alone: purge it first"));
+    // CTest runs this after tst_install_deb, which leaves its package here.
     const QDir out(ZERLINTH_PACKAGE_DIR);
     const QStringList debs = out.entryList({"zerlinth_" ZERLINTH_VERSION "_*.deb"}, QDir::Files);
-    if (debs.isEmpty()) {
-        QSKIP("tst_install_deb made no package in " ZERLINTH_PACKAGE_DIR);
-    }
-    QCOMPARE(debs.size(), 1);
+    QVERIFY2(debs.size() == 1, qPrintable(QString("%1 packages zerlinth_%2_*.deb in %3, not one "
+                                                  "(tst_install_deb makes it)")
+                                              .arg(debs.size())
+                                              .arg(ZERLINTH_VERSION, out.path())));
     deb = out.absoluteFilePath(debs.first());
 }
 

@@ -8,6 +8,8 @@
 // translation the placeholders of its source. With the build's
 // ZERLINTH_REQUIRE_TRANSLATIONS on, every text must also be translated and
 // finished; off, the unfinished ones are counted and the row is skipped.
+// And in every translated text, the help pages and the menu and AppStream
+// entries too, a Latin digit never stands beside the Arabic decimal mark.
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,8 @@ class TestTranslationGate : public QObject {
 private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void latinDigitsTakeTheFullStop_data();
+    void latinDigitsTakeTheFullStop();
 };
 
 void TestTranslationGate::everyTextTranslated_data() {
@@ -111,15 +115,14 @@ void TestTranslationGate::everyTextTranslated() {
     QVERIFY(lupdate.waitForFinished(60000));
     const QString said = QString::fromUtf8(lupdate.readAll());
     QVERIFY2(lupdate.exitCode() == 0, qPrintable(said));
-    const QString sourceTexts =
-        QRegularExpression("Found (\\d+) source text").match(said).captured(1);
-    QVERIFY2(!sourceTexts.isEmpty(), qPrintable(said));
 
     QString error;
     const QMap<QString, TMessage> before = readTs(shipped, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Every source text of the sources, as lupdate found them.
     const QMap<QString, TMessage> after = readTs(copy, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!after.isEmpty(), qPrintable("lupdate found no source text:\n" + said));
 
     QStringList missing, stale, wrongPlaceholders, unfinished;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -153,11 +156,70 @@ void TestTranslationGate::everyTextTranslated() {
     const QString count = QString("%1: %2 of %3 source texts unfinished")
                               .arg(language)
                               .arg(unfinished.size())
-                              .arg(sourceTexts);
+                              .arg(after.size());
     if (!unfinished.isEmpty() && !ZERLINTH_REQUIRE_TRANSLATIONS) {
         QSKIP(qPrintable(count));
     }
     QVERIFY2(unfinished.isEmpty(), qPrintable(count + ":\n" + unfinished.join('\n')));
+}
+
+// Each language's translated texts: its .ts file's translations, its help
+// page and the line naming it in the help's About section, its lines of the
+// menu entry and of the AppStream file.
+void TestTranslationGate::latinDigitsTakeTheFullStop_data() {
+    QTest::addColumn<QStringList>("files");
+    const QString root = ZERLINTH_SOURCE_DIR;
+    for (const QString& language : QString(ZERLINTH_LANGUAGES).split(u',')) {
+        QTest::addRow("%s translations", qPrintable(language))
+            << QStringList{root + "/translations/zerlinth_" + language + ".ts"};
+        QTest::addRow("%s help page", qPrintable(language))
+            << QStringList{root + "/help/" + language + "/index.html.in",
+                           root + "/help/" + language + "/about.html"};
+        QTest::addRow("%s menu and AppStream entries", qPrintable(language))
+            << QStringList{root + "/packaging/l10n/" + language + ".desktop",
+                           root + "/packaging/l10n/" + language + ".metainfo.xml"};
+    }
+}
+
+// A number written with the digits 0-9 takes the full stop as its decimal
+// mark, in Arabic too, as glibc's ar_EG writes it: beside a Latin digit the
+// Arabic decimal mark (U+066B) reads, in the window's font and the browser's,
+// as a thousands comma ("4\u066B111" as four thousand one hundred and eleven).
+// Arabic-Indic digits keep it.
+void TestTranslationGate::latinDigitsTakeTheFullStop() {
+    QFETCH(QStringList, files);
+    const QRegularExpression mixed(QStringLiteral("[0-9]\u066B|\u066B[0-9]"));
+    QStringList found;
+    for (const QString& path : files) {
+        QStringList texts;
+        if (path.endsWith(".ts")) {
+            QString error;
+            for (const TMessage& message : readTs(path, &error)) {
+                texts << message.translation;
+            }
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        } else {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            texts = QString::fromUtf8(file.readAll()).split(u'\n');
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (const auto& m : mixed.globalMatch(texts[i])) {
+                const qsizetype from = qMax<qsizetype>(0, m.capturedStart() - 12);
+                found << QString("%1, %2 %3: ...%4...")
+                             .arg(QFileInfo(path).fileName(),
+                                  path.endsWith(".ts") ? "text" : "line")
+                             .arg(i + 1)
+                             .arg(texts[i].mid(from, 30).trimmed());
+            }
+        }
+    }
+    QEXPECT_FAIL("ar help page", "the Arabic decimal mark is mended with the translations",
+                 Continue);
+    QVERIFY2(
+        found.isEmpty(),
+        qPrintable(QString("%1 Latin digits beside the Arabic decimal mark:\n").arg(found.size()) +
+                   found.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationGate)

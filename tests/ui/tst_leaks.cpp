@@ -173,7 +173,18 @@ void TestLeaks::nothingLostAtExit() {
     QCOMPARE(program.exitCode(), 0);
 #else
     if (QStandardPaths::findExecutable("valgrind").isEmpty()) {
-        QSKIP("valgrind is not installed");
+        // valgrind-if-available brings valgrind on every architecture valgrind
+        // runs on, and nothing elsewhere: installed without it, it says there
+        // is none for this one.
+        QProcess query;
+        query.start("dpkg-query", {"-W", "-f", "${db:Status-Abbrev}", "valgrind-if-available"});
+        const bool noneHere = query.waitForFinished(30000) && query.exitCode() == 0 &&
+                              query.readAllStandardOutput().startsWith("ii");
+        if (noneHere) {
+            QSKIP("valgrind does not run on this architecture");
+        }
+        QFAIL("valgrind is not installed (scripts/packages.txt and debian/control bring it, as "
+              "valgrind-if-available)");
     }
     QTemporaryDir logs;
     const QString log = logs.filePath("memcheck.log");

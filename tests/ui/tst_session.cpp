@@ -30,6 +30,7 @@ class TestSession : public QObject {
 private slots:
     void initTestCase() { QDesktopServices::setUrlHandler("file", &help, "open"); }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+    void init() { help.opened = 0; } // each lesson counts its own
     void randomLesson_data();
     void randomLesson();
 
@@ -207,7 +208,8 @@ void TestSession::randomLesson() {
     qInfo("seed %u: %d events, %d presses, %d ticks, %d help requests", seed, events, steps, ticks,
           helps);
     QVERIFY(steps > 1000 && ticks > 1000);
-    QVERIFY(help.opened >= helps);
+    // Each left click on Help opens the page once, and nothing else does.
+    QCOMPARE(help.opened, helps);
 }
 
 QTEST_MAIN(TestSession)

@@ -6,6 +6,7 @@
 // each translation is built in, that every caption keeps its box, and the
 // help page of each language, with English where there is none.
 
+#include "cable_words.h"
 #include "caption_fit.h"
 #include "form_test_access.h"
 #include "help_page.h"
@@ -16,7 +17,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -51,6 +52,7 @@ private slots:
     void helpPageOfEachLanguage();
     void translatedHelpPagesKeepTheFigures_data();
     void translatedHelpPagesKeepTheFigures();
+    void arabicNumbersTakeTheFullStop();
     void windowInTheSystemLanguage();
 
 private:
@@ -214,8 +216,8 @@ void TestTranslations::translatedHelpPagesKeepTheFigures_data() {
     }
 }
 
-// Each page has the English page's figures and sections, and tidy finds
-// nothing in it.
+// Each page has the English page's figures and sections (tst_validators runs
+// tidy on it).
 void TestTranslations::translatedHelpPagesKeepTheFigures() {
     QFETCH(QString, language);
     const auto read = [](const QString& relative) {
@@ -229,12 +231,34 @@ void TestTranslations::translatedHelpPagesKeepTheFigures() {
         QVERIFY2(page.count(part) == english.count(part), part);
     }
     QVERIFY(page.contains("Zerlinth " ZERLINTH_VERSION));
-    QProcess tidy;
-    tidy.start("tidy", {"-q", "-e", installedDataFile(helpPageFor(language))});
-    QVERIFY(tidy.waitForFinished(10000));
-    const QString said =
-        QString::fromUtf8(tidy.readAllStandardError() + tidy.readAllStandardOutput());
-    QVERIFY2(tidy.exitCode() == 0 && said.trimmed().isEmpty(), qPrintable(said));
+}
+
+// The numbers the window writes and speaks to an Arabic user, in the
+// readout and in the screen reader's words: with the digits 0-9 the decimal
+// mark is the full stop, as glibc's ar_EG writes it, never the Arabic
+// decimal mark (U+066B), which beside a Latin digit reads as a thousands
+// comma (tst_translation_gate checks the translated texts the same way).
+void TestTranslations::arabicNumbersTakeTheFullStop() {
+    translator_ = std::make_unique<QTranslator>();
+    QVERIFY(loadProgramTranslation(*translator_, "ar"));
+    QVERIFY(QCoreApplication::installTranslator(translator_.get()));
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    TForm1 form;
+    const TCableModel& model = TFormTestAccess::model(form);
+    QStringList texts{readoutWords(model, arabic), describeCable(model, arabic)};
+    for (const TReadoutRow& row : readoutRows(model, arabic)) {
+        texts << row.value;
+    }
+    const QRegularExpression mixed(QStringLiteral("[0-9]\u066B|\u066B[0-9]"));
+    QStringList found;
+    for (const QString& text : texts) {
+        if (text.contains(mixed)) {
+            found << text;
+        }
+    }
+    QEXPECT_FAIL("", "the Arabic decimal mark is mended with the translations", Continue);
+    QVERIFY2(found.isEmpty(),
+             qPrintable("Latin digits beside the Arabic decimal mark:\n" + found.join(u'\n')));
 }
 
 namespace {
@@ -247,13 +271,13 @@ void hear(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 } // namespace
 
-// Run alone under a LANG of its own (tests/CMakeLists.txt): the language
-// the program takes, its direction and the window's places, and not a word
-// on the way, whatever LANG holds.
+// Under a LANG of its own (tests/CMakeLists.txt runs it alone so), or in
+// the English locale with the other functions: the language the program
+// takes, its direction and the window's places, and not a word on the way,
+// whatever LANG holds.
 void TestTranslations::windowInTheSystemLanguage() {
-    if (!qEnvironmentVariableIsSet("ZERLINTH_EXPECTED_LANGUAGE")) {
-        QSKIP("run with LANG and ZERLINTH_EXPECTED_LANGUAGE set");
-    }
+    QVERIFY2(qEnvironmentVariableIsSet("ZERLINTH_EXPECTED_LANGUAGE"),
+             "run with LANG and ZERLINTH_EXPECTED_LANGUAGE set, as tests/CMakeLists.txt does");
     const QString expected = qEnvironmentVariable("ZERLINTH_EXPECTED_LANGUAGE");
     heard.clear();
     const QtMessageHandler previous = qInstallMessageHandler(hear);
