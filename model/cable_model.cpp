@@ -42,33 +42,41 @@ double cosineAngle(double p1, double p2, double p3) {
     return std::acos(clampCosine((p2 * p2 + p3 * p3 - p1 * p1) / (2.0 * p2 * p3)));
 }
 
-TStepResult TCableModel::applyStep(std::uint8_t code) {
+TLimit TCableModel::limitOf(std::uint8_t code) const {
     const TAdjustment step = cable::adjustmentOf(code);
     const bool up = step.delta > 0;
     if (step.quantity == TStepResult::load) {
-        std::uint8_t& weight = loadPt[step.index].weight;
+        const std::uint8_t weight = loadPt[step.index].weight;
         if (up ? weight >= cable::maxWeight : weight <= cable::minWeight) {
-            return TStepResult::nothing;
+            return up ? TLimit::heaviest : TLimit::lightest;
         }
-        weight = static_cast<std::uint8_t>(weight + step.delta);
-        return TStepResult::load;
-    }
-    if (step.quantity == TStepResult::length) {
+    } else if (step.quantity == TStepResult::length) {
+        const std::uint8_t len = lineLen[step.index];
+        if (up ? len >= cable::maxLength : len <= cable::minLength) {
+            return up ? TLimit::longest : TLimit::shortest;
+        }
         const int sum = totalLength();
-        std::uint8_t& len = lineLen[step.index];
-        const bool blocked = up ? (len >= cable::maxLength || sum >= cable::maxTotalLength)
-                                : (len <= cable::minLength || sum <= cable::minTotalLength);
-        if (blocked) {
-            return TStepResult::nothing;
+        if (up ? sum >= cable::maxTotalLength : sum <= cable::minTotalLength) {
+            return up ? TLimit::totalLongest : TLimit::totalShortest;
         }
-        len = static_cast<std::uint8_t>(len + step.delta);
-        return TStepResult::length;
     }
-    return TStepResult::nothing;
+    return TLimit::none;
+}
+
+TStepResult TCableModel::applyStep(std::uint8_t code) {
+    const TAdjustment step = cable::adjustmentOf(code);
+    if (step.quantity == TStepResult::nothing || limitOf(code) != TLimit::none) {
+        return TStepResult::nothing;
+    }
+    std::uint8_t& value =
+        step.quantity == TStepResult::load ? loadPt[step.index].weight : lineLen[step.index];
+    value = static_cast<std::uint8_t>(value + step.delta);
+    return step.quantity;
 }
 
 TStepOutcome TCableModel::adjust(std::uint8_t code) {
-    TStepOutcome outcome{applyStep(code), false};
+    const TLimit limit = limitOf(code);
+    TStepOutcome outcome{applyStep(code), false, limit};
     switch (outcome.changed) {
     case TStepResult::length:
         outcome.found = setLimits();

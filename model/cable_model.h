@@ -79,6 +79,11 @@ template <typename T, std::size_t N> struct TOneBased {
 // What one adjustment step changed.
 enum class TStepResult { nothing, length, load };
 
+// What keeps an adjust button's step from changing anything: a line at its
+// longest or shortest, the three lines together at theirs, a load at its
+// heaviest or lightest. A line's own limit is named before that of the sum.
+enum class TLimit { none, longest, shortest, totalLongest, totalShortest, heaviest, lightest };
+
 // The step of one adjust button: which length or weight it changes, and by how much.
 struct TAdjustment {
     TStepResult quantity = TStepResult::nothing;
@@ -110,7 +115,8 @@ constexpr TAdjustment adjustmentOf(std::uint8_t code) {
 // What a press of an adjust button did to the cable.
 struct TStepOutcome {
     TStepResult changed = TStepResult::nothing;
-    bool found = false; // the search after the change found the equilibrium
+    bool found = false;          // the search after the change found the equilibrium
+    TLimit limit = TLimit::none; // why nothing changed, for a button at a limit
 };
 
 // Finds f and g with f·A + g·B = C and rescales A and B to f·A and g·B.
@@ -141,6 +147,9 @@ struct TCableModel {
     double angleHigh = 0.0;     // steepest shape
     int trials = 0;             // trial angles the last search placed
 
+    // The limit that keeps the step of this code from changing anything
+    // now; none when the step would change a value, and for codes of no button.
+    TLimit limitOf(std::uint8_t code) const;
     // Applies the step of an adjust button's code (1..10); other codes do nothing.
     TStepResult applyStep(std::uint8_t code);
     // applyStep, then the search it calls for: setLimits after a length

@@ -59,9 +59,19 @@
         <translation>الحبل</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <extracomment>What a change said (%1) followed by the status line (%2), as one announcement</extracomment>
-        <translation>%1. %2</translation>
+        <source>The help page is not installed.</source>
+        <extracomment>Said when Help is pressed but the help page was not installed with the program</extracomment>
+        <translation>صفحة المساعدة غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>Opening the help page.</source>
+        <extracomment>Said when Help is pressed: the help page opens in the web browser</extracomment>
+        <translation>جارٍ فتح صفحة المساعدة.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started.</source>
+        <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
+        <translation>تعذّر تشغيل متصفح الويب.</translation>
     </message>
 </context>
 <context>
@@ -85,16 +95,6 @@
         <source>decrease load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 lighter. Load: a weight hanging from the cable</extracomment>
         <translation>تخفيف الحمل %1</translation>
-    </message>
-    <message>
-        <source>line %1 length</source>
-        <extracomment>A value box&apos;s quantity for a screen reader: the length of line %1 of the cable</extracomment>
-        <translation>طول الجزء %1</translation>
-    </message>
-    <message>
-        <source>load %1 weight</source>
-        <extracomment>A value box&apos;s quantity for a screen reader: the weight of load %1, a weight hanging from the cable</extracomment>
-        <translation>وزن الحمل %1</translation>
     </message>
     <message>
         <source>line %1 length %2</source>
@@ -124,12 +124,12 @@
     <message>
         <source>x %1, y %2</source>
         <extracomment>Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers such as 6.5</extracomment>
-        <translation>%1 أفقيًا و%2 رأسيًا</translation>
+        <translation>x %1، y %2</translation>
     </message>
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation>يتدلّى الحمل 1 على بعد %1، والحمل 2 على بعد %2، بوحدات الطول من المسند الأيسر، والبعد الرأسي نحو الأسفل.</translation>
+        <translation>يتدلّى الحمل 1 عند %1، والحمل 2 عند %2، بوحدات الطول من المسند الأيسر، وy نحو الأسفل.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
@@ -186,24 +186,59 @@
         <translation>مجموع أطوال الأجزاء الثلاثة %1، وهو أقصر ما يمكن أن يكون عليه الحبل</translation>
     </message>
     <message>
-        <source>Data shown: load 1 across %1, load 1 down %2, load 2 across %3, load 2 down %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
-        <extracomment>Said when the readout appears. Across: x, from the left support; down: y, below the supports; tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation>عُرضت القيم: الحمل 1 أفقيًا %1 ورأسيًا %2، والحمل 2 أفقيًا %3 ورأسيًا %4، والشد في الجزء 1 %5، وفي الجزء 2 %6، وفي الجزء 3 %7.</translation>
-    </message>
-    <message>
         <source>Data hidden.</source>
         <extracomment>Said when the readout of data disappears from the picture</extracomment>
         <translation>أُخفيت القيم.</translation>
     </message>
     <message>
-        <source>%1. Data hidden.</source>
-        <extracomment>%1 is what a change said, such as &quot;load 1 weight 2&quot;; the readout of data went with the change</extracomment>
-        <translation>%1. أُخفيت القيم.</translation>
-    </message>
-    <message>
         <source>Starting cable: all three lines %1 long, both weights %2.</source>
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
         <translation>الحبل في وضعه الابتدائي: طول كل جزء من الأجزاء الثلاثة %1، ووزن كل من الحملين %2.</translation>
+    </message>
+    <message>
+        <source>line %1 length %2, its longest</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, the most a line can be</extracomment>
+        <translation>طول الجزء %1 يساوي %2، وهو أقصى طول له</translation>
+    </message>
+    <message>
+        <source>line %1 length %2, its shortest</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, the least a line can be</extracomment>
+        <translation>طول الجزء %1 يساوي %2، وهو أدنى طول له</translation>
+    </message>
+    <message>
+        <source>line %1 length %2; the three lines add up to %3, the longest the cable can be</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the most they can</extracomment>
+        <translation>طول الجزء %1 يساوي %2؛ مجموع أطوال الأجزاء الثلاثة %3، وهو أطول ما يمكن أن يكون عليه الحبل</translation>
+    </message>
+    <message>
+        <source>line %1 length %2; the three lines add up to %3, the shortest the cable can be</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the least they can</extracomment>
+        <translation>طول الجزء %1 يساوي %2؛ مجموع أطوال الأجزاء الثلاثة %3، وهو أقصر ما يمكن أن يكون عليه الحبل</translation>
+    </message>
+    <message>
+        <source>load %1 weight %2, its heaviest</source>
+        <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the most it can</extracomment>
+        <translation>وزن الحمل %1 يساوي %2، وهو أقصى وزن له</translation>
+    </message>
+    <message>
+        <source>load %1 weight %2, its lightest</source>
+        <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the least it can</extracomment>
+        <translation>وزن الحمل %1 يساوي %2، وهو أدنى وزن له</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Makes what was said (%1), such as &quot;load 1 weight 2&quot;, a sentence, before the next one: only the full stop of the language</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Lines %1, %2 and %3 long, loads %4 and %5.</source>
+        <extracomment>The first words of the picture&apos;s description: the lengths of lines 1 to 3 (%1 to %3) and the weights of loads 1 and 2 (%4, %5), whole numbers. The status line&apos;s word follows</extracomment>
+        <translation>أطوال الأجزاء %1 و%2 و%3، ووزنا الحملين %4 و%5.</translation>
+    </message>
+    <message>
+        <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
+        <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
+        <translation>عُرضت القيم: الحمل 1 عند x %1 وy %2، والحمل 2 عند x %3 وy %4، والشد في الجزء 1 %5، وفي الجزء 2 %6، وفي الجزء 3 %7.</translation>
     </message>
 </context>
 <context>
@@ -216,12 +251,12 @@
     <message>
         <source>x= </source>
         <extracomment>The readout: a load&apos;s x, from the left support, followed by its value</extracomment>
-        <translation>&#x200e;x= &#x200e;</translation>
+        <translation>‎x= ‎</translation>
     </message>
     <message>
         <source>y= </source>
         <extracomment>The readout: a load&apos;s y, downwards from the supports, followed by its value</extracomment>
-        <translation>&#x200e;y= &#x200e;</translation>
+        <translation>‎y= ‎</translation>
     </message>
     <message>
         <source>line%1</source>
@@ -231,7 +266,7 @@
     <message>
         <source>F= </source>
         <extracomment>The readout: the tension (force) in a line, followed by its value</extracomment>
-        <translation>&#x200e;F= &#x200e;</translation>
+        <translation>‎F= ‎</translation>
     </message>
 </context>
 <context>

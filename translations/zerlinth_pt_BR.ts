@@ -59,9 +59,19 @@
         <translation>o cabo</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <extracomment>What a change said (%1) followed by the status line (%2), as one announcement</extracomment>
-        <translation>%1. %2</translation>
+        <source>The help page is not installed.</source>
+        <extracomment>Said when Help is pressed but the help page was not installed with the program</extracomment>
+        <translation>A página de ajuda não está instalada.</translation>
+    </message>
+    <message>
+        <source>Opening the help page.</source>
+        <extracomment>Said when Help is pressed: the help page opens in the web browser</extracomment>
+        <translation>Abrindo a página de ajuda.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started.</source>
+        <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
+        <translation>Não foi possível iniciar um navegador da web.</translation>
     </message>
 </context>
 <context>
@@ -85,16 +95,6 @@
         <source>decrease load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 lighter. Load: a weight hanging from the cable</extracomment>
         <translation>diminuir carga %1</translation>
-    </message>
-    <message>
-        <source>line %1 length</source>
-        <extracomment>A value box&apos;s quantity for a screen reader: the length of line %1 of the cable</extracomment>
-        <translation>comprimento do segmento %1</translation>
-    </message>
-    <message>
-        <source>load %1 weight</source>
-        <extracomment>A value box&apos;s quantity for a screen reader: the weight of load %1, a weight hanging from the cable</extracomment>
-        <translation>peso da carga %1</translation>
     </message>
     <message>
         <source>line %1 length %2</source>
@@ -186,24 +186,59 @@
         <translation>os três segmentos somam %1, o menor comprimento possível para o cabo</translation>
     </message>
     <message>
-        <source>Data shown: load 1 across %1, load 1 down %2, load 2 across %3, load 2 down %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
-        <extracomment>Said when the readout appears. Across: x, from the left support; down: y, below the supports; tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation>Dados exibidos: carga 1 a %1 na horizontal e %2 para baixo; carga 2 a %3 na horizontal e %4 para baixo; tração de %5 no segmento 1, %6 no segmento 2 e %7 no segmento 3.</translation>
-    </message>
-    <message>
         <source>Data hidden.</source>
         <extracomment>Said when the readout of data disappears from the picture</extracomment>
         <translation>Dados ocultados.</translation>
     </message>
     <message>
-        <source>%1. Data hidden.</source>
-        <extracomment>%1 is what a change said, such as &quot;load 1 weight 2&quot;; the readout of data went with the change</extracomment>
-        <translation>%1. Dados ocultados.</translation>
-    </message>
-    <message>
         <source>Starting cable: all three lines %1 long, both weights %2.</source>
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
         <translation>Cabo inicial: os três segmentos com comprimento %1 e as duas cargas com peso %2.</translation>
+    </message>
+    <message>
+        <source>line %1 length %2, its longest</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, the most a line can be</extracomment>
+        <translation>comprimento do segmento %1: %2, o comprimento máximo</translation>
+    </message>
+    <message>
+        <source>line %1 length %2, its shortest</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, the least a line can be</extracomment>
+        <translation>comprimento do segmento %1: %2, o comprimento mínimo</translation>
+    </message>
+    <message>
+        <source>line %1 length %2; the three lines add up to %3, the longest the cable can be</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the most they can</extracomment>
+        <translation>comprimento do segmento %1: %2; os três segmentos somam %3, o maior comprimento possível para o cabo</translation>
+    </message>
+    <message>
+        <source>line %1 length %2; the three lines add up to %3, the shortest the cable can be</source>
+        <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the least they can</extracomment>
+        <translation>comprimento do segmento %1: %2; os três segmentos somam %3, o menor comprimento possível para o cabo</translation>
+    </message>
+    <message>
+        <source>load %1 weight %2, its heaviest</source>
+        <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the most it can</extracomment>
+        <translation>peso da carga %1: %2, o peso máximo</translation>
+    </message>
+    <message>
+        <source>load %1 weight %2, its lightest</source>
+        <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the least it can</extracomment>
+        <translation>peso da carga %1: %2, o peso mínimo</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Makes what was said (%1), such as &quot;load 1 weight 2&quot;, a sentence, before the next one: only the full stop of the language</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Lines %1, %2 and %3 long, loads %4 and %5.</source>
+        <extracomment>The first words of the picture&apos;s description: the lengths of lines 1 to 3 (%1 to %3) and the weights of loads 1 and 2 (%4, %5), whole numbers. The status line&apos;s word follows</extracomment>
+        <translation>Segmentos com comprimento %1, %2 e %3, cargas com peso %4 e %5.</translation>
+    </message>
+    <message>
+        <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
+        <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
+        <translation>Dados exibidos: carga 1 em x = %1 e y = %2; carga 2 em x = %3 e y = %4; tração de %5 no segmento 1, %6 no segmento 2 e %7 no segmento 3.</translation>
     </message>
 </context>
 <context>

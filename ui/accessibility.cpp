@@ -10,10 +10,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -105,17 +107,17 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
-// The status line's notice: what the last change did, in words.
-class TNoticeAccessible : public QAccessibleInterface {
+// The words of the status line's notice, as its one child: a screen reader
+// takes a notice's words from the labels inside it, and keeps them to say
+// again when asked.
+class TNoticeWordsAccessible : public QAccessibleInterface {
 public:
-    explicit TNoticeAccessible(TStatusLabel* label) : label_(label) {}
+    explicit TNoticeWordsAccessible(TStatusLabel* label) : label_(label) {}
 
     bool isValid() const override { return label_; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return label_ ? QAccessible::queryAccessibleInterface(label_) : nullptr;
-    }
+    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -124,13 +126,16 @@ public:
         return t == QAccessible::Name && label_ ? label_->announcement() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        return label_ ? QRect(label_->mapToGlobal(QPoint(0, 0)), label_->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return noticeState(); }
+
+    // Nothing of a notice is drawn: it is not on the screen, so that the
+    // screen reader's review of the window finds the status line there.
+    static QAccessible::State noticeState() {
         QAccessible::State s;
         s.readOnly = true;
+        s.invisible = true;
         return s;
     }
 
@@ -138,6 +143,49 @@ private:
     QPointer<TStatusLabel> label_;
 };
 
+// The status line's notice: it appears (an ObjectShow event) whenever a
+// change has something to say, and a screen reader speaks it then, whatever
+// has the focus. It has no name of its own: its words are its child's.
+class TNoticeAccessible : public QAccessibleInterface {
+public:
+    explicit TNoticeAccessible(TStatusLabel* label)
+        : label_(label),
+          words_(QAccessible::registerAccessibleInterface(new TNoticeWordsAccessible(label))) {}
+    ~TNoticeAccessible() override { QAccessible::deleteAccessibleInterface(words_); }
+
+    bool isValid() const override { return label_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return label_ ? QAccessible::queryAccessibleInterface(label_) : nullptr;
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::accessibleInterface(words_) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == QAccessible::accessibleInterface(words_) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return TNoticeWordsAccessible::noticeState(); }
+
+private:
+    QPointer<TStatusLabel> label_;
+    QAccessible::Id words_;
+};
+
+QAccessibleInterface* TNoticeWordsAccessible::parent() const {
+    QAccessibleInterface* status = label_ ? QAccessible::queryAccessibleInterface(label_) : nullptr;
+    return status ? status->child(0) : nullptr;
+}
+
+// The status line: a status bar named by its text. Its description is the
+// last thing a change said, so that a screen reader's command to read the
+// status bar tells both.
 class TStatusAccessible : public QAccessibleWidget {
 public:
     explicit TStatusAccessible(TStatusLabel* label)
@@ -147,14 +195,15 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return static_cast<QLabel*>(widget())->text();
+            return label()->text();
+        }
+        if (t == QAccessible::Description) {
+            return label()->announcement();
         }
         return QAccessibleWidget::text(t);
     }
     // The notice is there from the first thing it had to say.
-    int childCount() const override {
-        return static_cast<TStatusLabel*>(widget())->announcement().isEmpty() ? 0 : 1;
-    }
+    int childCount() const override { return label()->announcement().isEmpty() ? 0 : 1; }
     QAccessibleInterface* child(int index) const override {
         return index == 0 && childCount() == 1 ? QAccessible::accessibleInterface(notice_)
                                                : nullptr;
@@ -162,10 +211,18 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return childCount() == 1 && child == QAccessible::accessibleInterface(notice_) ? 0 : -1;
     }
-    QAccessibleInterface* notice() const { return QAccessible::accessibleInterface(notice_); }
 
 private:
+    TStatusLabel* label() const { return static_cast<TStatusLabel*>(widget()); }
+
     QAccessible::Id notice_;
+};
+
+// The window: a frame named by its title, so that a screen reader finds the
+// window's title and its status bar.
+class TWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
 // One row of text drawn over the scene, as a child of the scene.
@@ -277,6 +334,9 @@ private:
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("TForm1")) {
+        return new TWindowAccessible(static_cast<QWidget*>(object));
+    }
     if (className == QLatin1String("TSpeedButton")) {
         return new TButtonAccessible(static_cast<TSpeedButton*>(object));
     }
@@ -292,12 +352,99 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     return nullptr;
 }
 
+void send(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+// Changes of a control's name or description, told when it has no focus.
+// Orca 43 speaks such a change of the focused control, and Qt 6.4 hands it
+// an object where the text belongs, so Orca logs "bad content sent to
+// speak()" with a stack dump and says nothing; were the text delivered, the
+// change would be said twice, once in the notice. So the change of a focused
+// control is told once the focus has moved on, when it only refreshes what a
+// screen reader knows of it.
+struct TLaterChange {
+    QPointer<QWidget> control;
+    QAccessible::Event type;
+};
+
+std::vector<TLaterChange>& changedLater() {
+    static std::vector<TLaterChange> changes;
+    return changes;
+}
+
+void changed(QWidget* control, QAccessible::Event type) {
+    if (!control->hasFocus()) {
+        send(QAccessibleEvent(control, type));
+        return;
+    }
+    const auto same = [&](const TLaterChange& c) { return c.control == control && c.type == type; };
+    if (std::none_of(changedLater().begin(), changedLater().end(), same)) {
+        changedLater().push_back({control, type});
+    }
+}
+
+// After the focus moved, and after the event that says so.
+void focusMoved() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            const std::vector<TLaterChange> changes = std::exchange(changedLater(), {});
+            if (!QAccessible::isActive()) {
+                return;
+            }
+            for (const TLaterChange& c : changes) {
+                if (c.control) {
+                    changed(c.control, c.type);
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { focusMoved(); });
         return true;
     }();
     (void)installed;
+}
+
+void announce(TStatusLabel* status, const TAnnouncement& change) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The name of a value box carries its value ("load 1 weight 2").
+    for (TStaticText* box : change.boxes) {
+        send(QAccessibleEvent(box, QAccessible::NameChanged));
+        send(QAccessibleValueChangeEvent(box, box->value()));
+    }
+    for (QWidget* control : change.renamed) {
+        changed(control, QAccessible::NameChanged);
+    }
+    for (QWidget* control : change.described) {
+        changed(control, QAccessible::DescriptionChanged);
+    }
+    if (change.words.isEmpty() || !status) {
+        return;
+    }
+    // The words change first, so that a reader that keeps them has the new
+    // ones, and then the notice appears: a screen reader speaks it then.
+    const bool first = status->announcement().isEmpty();
+    status->setAnnouncement(change.words);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(status);
+    QAccessibleInterface* notice = bar ? bar->child(0) : nullptr;
+    if (!notice) {
+        return;
+    }
+    if (first) {
+        send(QAccessibleEvent(notice, QAccessible::ObjectCreated));
+        send(QAccessibleEvent(notice->child(0), QAccessible::ObjectCreated));
+    }
+    send(QAccessibleEvent(notice->child(0), QAccessible::NameChanged));
+    send(QAccessibleEvent(bar, QAccessible::DescriptionChanged));
+    send(QAccessibleEvent(notice, QAccessible::ObjectShow));
 }

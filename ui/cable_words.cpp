@@ -40,17 +40,6 @@ QString adjustName(std::uint8_t code) {
     return {};
 }
 
-QString quantityName(TStepResult quantity, std::size_t index) {
-    const QString n = QString::number(index);
-    if (quantity == TStepResult::length) {
-        //: A value box's quantity for a screen reader: the length of line %1 of the cable
-        return QCoreApplication::translate("cable_words", "line %1 length").arg(n);
-    }
-    //: A value box's quantity for a screen reader: the weight of load %1, a weight hanging from the
-    //: cable
-    return QCoreApplication::translate("cable_words", "load %1 weight").arg(n);
-}
-
 QString quantityWithValue(TStepResult quantity, std::size_t index, int value) {
     const QString n = QString::number(index);
     if (quantity == TStepResult::length) {
@@ -59,6 +48,75 @@ QString quantityWithValue(TStepResult quantity, std::size_t index, int value) {
     }
     //: A value box for a screen reader: load %1 weighs %2 force units (a whole number)
     return QCoreApplication::translate("cable_words", "load %1 weight %2").arg(n).arg(value);
+}
+
+QString valueAtLimit(TStepResult quantity, std::size_t index, int value, TLimit limit) {
+    const QString n = QString::number(index);
+    switch (limit) {
+    case TLimit::none:
+        break;
+    case TLimit::longest:
+        //: Said where a held button stopped: line %1 is %2 units long, the most a line can be
+        return QCoreApplication::translate("cable_words", "line %1 length %2, its longest")
+            .arg(n)
+            .arg(value);
+    case TLimit::shortest:
+        //: Said where a held button stopped: line %1 is %2 units long, the least a line can be
+        return QCoreApplication::translate("cable_words", "line %1 length %2, its shortest")
+            .arg(n)
+            .arg(value);
+    case TLimit::totalLongest:
+        //: Said where a held button stopped: line %1 is %2 units long, and the three lengths add
+        //: up to %3, the most they can
+        return QCoreApplication::translate(
+                   "cable_words",
+                   "line %1 length %2; the three lines add up to %3, the longest the cable "
+                   "can be")
+            .arg(n)
+            .arg(value)
+            .arg(cable::maxTotalLength);
+    case TLimit::totalShortest:
+        //: Said where a held button stopped: line %1 is %2 units long, and the three lengths add
+        //: up to %3, the least they can
+        return QCoreApplication::translate(
+                   "cable_words",
+                   "line %1 length %2; the three lines add up to %3, the shortest the cable "
+                   "can be")
+            .arg(n)
+            .arg(value)
+            .arg(cable::minTotalLength);
+    case TLimit::heaviest:
+        //: Said where a held button stopped: load %1 weighs %2 force units, the most it can
+        return QCoreApplication::translate("cable_words", "load %1 weight %2, its heaviest")
+            .arg(n)
+            .arg(value);
+    case TLimit::lightest:
+        //: Said where a held button stopped: load %1 weighs %2 force units, the least it can
+        return QCoreApplication::translate("cable_words", "load %1 weight %2, its lightest")
+            .arg(n)
+            .arg(value);
+    }
+    return quantityWithValue(quantity, index, value);
+}
+
+QString sentences(const QStringList& parts) {
+    QStringList said;
+    for (const QString& part : parts) {
+        if (!part.isEmpty()) {
+            said << part;
+        }
+    }
+    // Full stops, question and exclamation marks, the ellipsis, and the
+    // Arabic question mark.
+    static const QString ends = QStringLiteral(".!?\u2026\u061f");
+    for (qsizetype i = 0; i + 1 < said.size(); ++i) {
+        if (!ends.contains(said[i].back())) {
+            //: Makes what was said (%1), such as "load 1 weight 2", a sentence, before the next
+            //: one: only the full stop of the language
+            said[i] = QCoreApplication::translate("cable_words", "%1.").arg(said[i]);
+        }
+    }
+    return said.join(u' ');
 }
 
 namespace {
@@ -90,7 +148,7 @@ QString slopeWords(const TCableModel& m, std::size_t line, const QLocale& locale
 
 } // namespace
 
-QString describeCable(const TCableModel& m, const QLocale& locale) {
+QString describeCable(const TCableModel& m, TStatus status, const QLocale& locale) {
     const auto at = [&](std::size_t i) {
         //: Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers
         //: such as 6.5
@@ -98,6 +156,16 @@ QString describeCable(const TCableModel& m, const QLocale& locale) {
             .arg(oneDecimal(m.loadPt[i].x, locale), oneDecimal(m.loadPt[i].y, locale));
     };
     QStringList sentences;
+    //: The first words of the picture's description: the lengths of lines 1 to 3 (%1 to %3) and
+    //: the weights of loads 1 and 2 (%4, %5), whole numbers. The status line's word follows
+    sentences << QCoreApplication::translate("cable_words",
+                                             "Lines %1, %2 and %3 long, loads %4 and %5.")
+                     .arg(m.lineLen[1])
+                     .arg(m.lineLen[2])
+                     .arg(m.lineLen[3])
+                     .arg(m.loadPt[1].weight)
+                     .arg(m.loadPt[2].weight);
+    sentences << statusText(status);
     //: %1 and %2 are each a place such as "x 6.5, y 7.3"; the support is the fixed point the cable
     //: hangs from
     sentences << QCoreApplication::translate(
@@ -138,49 +206,42 @@ QString describeCable(const TCableModel& m, const QLocale& locale) {
                              .arg(oneDecimal(under, locale));
         }
     }
-    return sentences.join(u' ');
+    return ::sentences(sentences);
 }
 
-QString limitReached(const TCableModel& m, std::uint8_t code) {
-    const TAdjustment step = cable::adjustmentOf(code);
-    const QString n = QString::number(step.index);
-    const bool up = step.delta > 0;
-    if (step.quantity == TStepResult::load) {
-        if (up) {
-            //: Said when increasing load %1 does nothing: its weight is already %2, the most it can
-            //: be
-            return QCoreApplication::translate("cable_words", "load %1 is at its heaviest, %2")
-                .arg(n)
-                .arg(cable::maxWeight);
-        }
+QString limitReached(TLimit limit, std::size_t index) {
+    const QString n = QString::number(index);
+    switch (limit) {
+    case TLimit::none:
+        break;
+    case TLimit::heaviest:
+        //: Said when increasing load %1 does nothing: its weight is already %2, the most it can be
+        return QCoreApplication::translate("cable_words", "load %1 is at its heaviest, %2")
+            .arg(n)
+            .arg(cable::maxWeight);
+    case TLimit::lightest:
         //: Said when decreasing load %1 does nothing: its weight is already %2, the least it can be
         return QCoreApplication::translate("cable_words", "load %1 is at its lightest, %2")
             .arg(n)
             .arg(cable::minWeight);
-    }
-    if (step.quantity == TStepResult::length) {
-        const int length = m.lineLen[step.index];
-        if (up) {
-            if (length >= cable::maxLength) {
-                //: Said when lengthening line %1 does nothing: it is already %2 units long, the
-                //: most it can be
-                return QCoreApplication::translate("cable_words", "line %1 is at its longest, %2")
-                    .arg(n)
-                    .arg(length);
-            }
-            //: Said when lengthening a line does nothing: the sum of the three lengths is already
-            //: %1
-            return QCoreApplication::translate(
-                       "cable_words", "the three lines add up to %1, the longest the cable can be")
-                .arg(cable::maxTotalLength);
-        }
-        if (length <= cable::minLength) {
-            //: Said when shortening line %1 does nothing: it is already %2 units long, the least it
-            //: can be
-            return QCoreApplication::translate("cable_words", "line %1 is at its shortest, %2")
-                .arg(n)
-                .arg(length);
-        }
+    case TLimit::longest:
+        //: Said when lengthening line %1 does nothing: it is already %2 units long, the most it can
+        //: be
+        return QCoreApplication::translate("cable_words", "line %1 is at its longest, %2")
+            .arg(n)
+            .arg(cable::maxLength);
+    case TLimit::shortest:
+        //: Said when shortening line %1 does nothing: it is already %2 units long, the least it can
+        //: be
+        return QCoreApplication::translate("cable_words", "line %1 is at its shortest, %2")
+            .arg(n)
+            .arg(cable::minLength);
+    case TLimit::totalLongest:
+        //: Said when lengthening a line does nothing: the sum of the three lengths is already %1
+        return QCoreApplication::translate(
+                   "cable_words", "the three lines add up to %1, the longest the cable can be")
+            .arg(cable::maxTotalLength);
+    case TLimit::totalShortest:
         //: Said when shortening a line does nothing: the sum of the three lengths is already %1
         return QCoreApplication::translate(
                    "cable_words", "the three lines add up to %1, the shortest the cable can be")
@@ -191,12 +252,12 @@ QString limitReached(const TCableModel& m, std::uint8_t code) {
 
 QString readoutWords(const TCableModel& m, const QLocale& locale) {
     const auto value = [&](double v) { return formatFloat(v, locale); };
-    //: Said when the readout appears. Across: x, from the left support; down: y, below the
-    //: supports; tension: the force along a line. All seven are decimal numbers such as 6.500
+    //: Said when the readout appears. x and y: where a load is, as the readout writes them (x from
+    //: the left support, y downwards); tension: the force along a line. All seven are decimal
+    //: numbers such as 6.500
     return QCoreApplication::translate(
-               "cable_words", "Data shown: load 1 across %1, load 1 down %2, load 2 across %3, "
-                              "load 2 down %4, tension in line 1 %5, tension in line 2 %6, "
-                              "tension in line 3 %7.")
+               "cable_words", "Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, "
+                              "tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.")
         .arg(value(m.loadPt[1].x), value(m.loadPt[1].y), value(m.loadPt[2].x), value(m.loadPt[2].y),
              value(m.force[1]), value(m.force[2]), value(m.force[3]));
 }
@@ -204,12 +265,6 @@ QString readoutWords(const TCableModel& m, const QLocale& locale) {
 QString readoutGoneWords() {
     //: Said when the readout of data disappears from the picture
     return QCoreApplication::translate("cable_words", "Data hidden.");
-}
-
-QString withReadoutGone(const QString& words) {
-    //: %1 is what a change said, such as "load 1 weight 2"; the readout of data went with the
-    //: change
-    return QCoreApplication::translate("cable_words", "%1. Data hidden.").arg(words);
 }
 
 QString startingCableWords() {

@@ -7,33 +7,56 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPen>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
-bool movingByKeyboard = false;
+
+// Whether the user moves through the window by keyboard, kept by the window
+// itself, so that every window starts without a ring.
+const char* const movingByKeyboard = "zerlinthMovingByKeyboard";
+
+bool movesByKeyboard(const QWidget* control) {
+    return control->window()->property(movingByKeyboard).toBool();
+}
+
+// True when that changed.
+bool setMovingByKeyboard(QWidget* control, bool moving) {
+    if (movesByKeyboard(control) == moving) {
+        return false;
+    }
+    control->window()->setProperty(movingByKeyboard, moving);
+    return true;
+}
+
 } // namespace
 
 void noteFocusIn(QWidget* control, const QFocusEvent* event) {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        movingByKeyboard = true;
+        setMovingByKeyboard(control, true);
     } else if (event->reason() != Qt::ActiveWindowFocusReason) {
-        movingByKeyboard = false;
+        setMovingByKeyboard(control, false);
     }
     control->update(focusRingArea(control));
 }
 
+void noteKeyUse(QWidget* control) {
+    if (setMovingByKeyboard(control, true)) {
+        control->update(focusRingArea(control));
+    }
+}
+
 void noteMousePress(QWidget* window) {
-    if (!movingByKeyboard) {
+    if (!setMovingByKeyboard(window, false)) {
         return;
     }
-    movingByKeyboard = false;
     if (QWidget* focused = window->window()->focusWidget()) {
         focused->update(focusRingArea(focused));
     }
 }
 
 bool showsFocusRing(const QWidget* control) {
-    return movingByKeyboard && control->hasFocus();
+    return control->hasFocus() && movesByKeyboard(control);
 }
 
 QRegion focusRingArea(const QWidget* control) {

@@ -17,6 +17,9 @@ class QWidget;
 // The control took the focus: by Tab the user moves by keyboard; coming
 // back with the window keeps what the user was doing.
 void noteFocusIn(QWidget* control, const QFocusEvent* event);
+// A key acted on the focused control: the user moves by keyboard, so the
+// ring shows there too (the control may have had the focus from the start).
+void noteKeyUse(QWidget* control);
 // A mouse button went down in the window: the ring goes.
 void noteMousePress(QWidget* window);
 bool showsFocusRing(const QWidget* control);

@@ -6,58 +6,49 @@
 
 #include "cable_words.h"
 
-#include <QAccessible>
-#include <QAccessibleValueChangeEvent>
+#include <QCoreApplication>
 
 TStaticText::TStaticText(TStepResult quantity, std::size_t index, int minimum, int maximum,
                          QWidget* parent)
     : QLabel(parent), quantity_(quantity), index_(index), minimum_(minimum), maximum_(maximum) {}
 
-QString TStaticText::quantity() const {
-    return quantityName(quantity_, index_);
-}
-
 QString TStaticText::spoken() const {
     return quantityWithValue(quantity_, index_, value_);
 }
 
-void TStaticText::setValue(int value) {
+bool TStaticText::setValue(int value) {
     if (value == value_ && shown_) {
-        return;
+        return false;
     }
     value_ = value;
     shown_ = true;
     setText(QString::number(value));
-    // The name carries the value ("load 1 weight 2").
-    if (QAccessible::isActive()) {
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-        QAccessibleValueChangeEvent changed(this, value);
-        QAccessible::updateAccessibility(&changed);
-    }
+    return true;
 }
 
-// The notice is the status line's one child (see accessibility.cpp), there
-// from the first thing it says. Its words change first, so that a reader
-// that keeps names has the new ones, and then it shows itself: a screen
-// reader speaks a notice as it appears.
-void TStatusLabel::announce(const QString& words) {
-    if (!QAccessible::isActive() || words.isEmpty()) {
-        return;
+// Made when used, so that they are in the language of the translation
+// installed by then.
+QString statusText(TStatus status) {
+    switch (status) {
+    case TStatus::none:
+        break;
+    case TStatus::ok:
+        //: The status line after every change that worked
+        return QCoreApplication::translate("TForm1", "OK");
+    case TStatus::limitsExceeded:
+        //: The status line when no shape of the cable was found
+        return QCoreApplication::translate("TForm1", "error: limits exceeded");
+    case TStatus::noData:
+        //: The status line when show data is pressed while there is no shape to show data of
+        return QCoreApplication::translate("TForm1", "no valid data");
+    case TStatus::outOfMemory:
+        //: The status line when there was no memory to draw the picture
+        return QCoreApplication::translate("TForm1", "error: out of memory");
     }
-    const bool first = announcement_.isEmpty();
-    announcement_ = words;
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface* notice = status ? status->child(0) : nullptr;
-    if (!notice) {
-        return;
-    }
-    if (first) {
-        QAccessibleEvent made(notice, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&made);
-    }
-    QAccessibleEvent named(notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    return {};
+}
+
+void TStatusLabel::setStatus(TStatus status) {
+    status_ = status;
+    setText(statusText(status));
 }

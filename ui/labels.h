@@ -18,13 +18,13 @@ public:
     TStaticText(TStepResult quantity, std::size_t index, int minimum, int maximum,
                 QWidget* parent = nullptr);
 
-    // Shows the value and tells assistive technology of the change.
-    void setValue(int value);
+    // Shows the value; true when it is another than the one shown. Assistive
+    // technology is told of it with the rest of the change (announce()).
+    bool setValue(int value);
     int value() const { return value_; }
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
-    // "line 1 length", and with the value "line 1 length 12"
-    QString quantity() const;
+    // The quantity with its value: "line 1 length 12".
     QString spoken() const;
 
 signals:
@@ -40,20 +40,26 @@ private:
     bool shown_ = false; // the value has been shown once
 };
 
-// The status line: its text is read as a status bar's. It also tells a
-// screen reader, in a notice of its own, what the last change did: the
-// notice is spoken whatever has the focus, and a newer notice cuts one
-// short that is still being spoken.
+// What the status line says, as a value: its text is made from it.
+enum class TStatus { none, ok, limitsExceeded, noData, outOfMemory };
+// The status line's text of a status, in the user's language ("OK").
+QString statusText(TStatus status);
+
+// The status line: its text is read as a status bar's. It also keeps what
+// the last change did, in words, for the notice that tells a screen reader
+// (see accessibility.h).
 class TStatusLabel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
 
-    // Speaks the words, while assistive technology listens.
-    void announce(const QString& words);
+    void setStatus(TStatus status);
+    TStatus status() const { return status_; }
     QString announcement() const { return announcement_; }
+    void setAnnouncement(const QString& words) { announcement_ = words; }
 
 private:
+    TStatus status_ = TStatus::none;
     QString announcement_;
 };

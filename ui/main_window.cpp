@@ -38,18 +38,6 @@ namespace {
 
 // Made when used, so that they are in the language of the translation
 // installed by then.
-//: The status line after every change that worked
-QString okText() {
-    return TForm1::tr("OK");
-}
-//: The status line when no shape of the cable was found
-QString limitsText() {
-    return TForm1::tr("error: limits exceeded");
-}
-//: The status line when show data is pressed while there is no shape to show data of
-QString noDataText() {
-    return TForm1::tr("no valid data");
-}
 //: A button's caption, 97 pixels wide: shows the readout of data in the picture
 QString showDataText() {
     return TForm1::tr("show data");
@@ -58,11 +46,6 @@ QString showDataText() {
 QString hideDataText() {
     return TForm1::tr("hide data");
 }
-//: The status line when there was no memory to draw the picture
-QString noMemoryText() {
-    return TForm1::tr("error: out of memory");
-}
-
 const QColor windowText(0, 0, 0);
 const QColor frameDarkRed(96, 0, 0);
 
@@ -121,10 +104,26 @@ std::uint8_t adjustCode(const TSpeedButton& button) {
     return static_cast<std::uint8_t>(button.Tag() & 0xff);
 }
 
-template <typename TWords> void TForm1::tell(TWords words) {
-    if (QAccessible::isActive()) {
-        msglabel->announce(words());
+template <typename TWords>
+void TForm1::tell(TWords words, const std::vector<TStaticText*>& changed, bool pictureChanged) {
+    if (!QAccessible::isActive()) {
+        return;
     }
+    TAnnouncement change{changed, {}, {}, words()};
+    if (dataBtn->caption() != captionTold_) {
+        captionTold_ = dataBtn->caption();
+        change.renamed.push_back(dataBtn);
+    }
+    // The two buttons of a value box are described by its value.
+    for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
+        if (std::find(changed.begin(), changed.end(), valueBox(code)) != changed.end()) {
+            change.described.push_back(adjustButton(code));
+        }
+    }
+    if (pictureChanged) {
+        change.described.push_back(PaintBox1);
+    }
+    announce(msglabel, change);
 }
 
 TForm1::TForm1(QWidget* parent, qreal scale)
@@ -174,7 +173,7 @@ TForm1::TForm1(QWidget* parent, qreal scale)
         button->setTag(code);
         connect(button, &TSpeedButton::mouseDown, this, &TForm1::linePlusBtnMouseDown);
         connect(button, &TSpeedButton::mouseUp, this, &TForm1::linePlusBtnMouseUp);
-        connect(button, &TSpeedButton::mouseLost, this, &TForm1::linePlusBtnMouseUp);
+        connect(button, &TSpeedButton::mouseLost, this, &TForm1::stopRepeat);
         connect(button, &TSpeedButton::keyDown, this,
                 [this, button] { startRepeat(adjustCode(*button)); });
         connect(button, &TSpeedButton::keyUp, this, &TForm1::linePlusBtnMouseUp);
@@ -194,6 +193,7 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     //: A button's caption, 81 pixels wide: opens the help page
     helpBtn = makeButton(this, "helpBtn", tr("Help"), cellFont(canvas::typeface, 19, true),
                          QColor(255, 0, 255));
+    captionTold_ = dataBtn->caption();
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
     connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
@@ -203,9 +203,10 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     PaintBox1->move(paintBoxRect.topLeft());
     //: The picture's name for a screen reader: the drawing of the cable with its loads
     PaintBox1->setAccessibleName(tr("the cable"));
-    PaintBox1->setDescription([this] { return describeCable(model_); });
-    connect(PaintBox1, &TPaintBox::descriptionAsked, this,
-            [this] { tell([this] { return describeCable(model_); }); });
+    PaintBox1->setDescription([this] { return describeCable(model_, msglabel->status()); });
+    connect(PaintBox1, &TPaintBox::descriptionAsked, this, [this] {
+        tell([this] { return describeCable(model_, msglabel->status()); }, {}, false);
+    });
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
     msglabel->setFont(cellFont(canvas::typeface, 16));
@@ -218,10 +219,15 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 
-    // The window itself holds the focus until the user tabs to a button, so
-    // that no button is focused (and no key acts on one) at start-up.
+    // The first adjust button has the focus at start-up, so that a screen
+    // reader says where the user is and Tab goes on from there; its ring
+    // shows only once a key is used. A click gives the window itself the
+    // focus, which no key acts on.
     setFocusPolicy(Qt::ClickFocus);
-    setFocus(Qt::OtherFocusReason);
+    for (TSpeedButton* button : findChildren<TSpeedButton*>()) {
+        connect(button, &TSpeedButton::keyDown, button, [button] { noteKeyUse(button); });
+    }
+    adjustButton(1)->setFocus(Qt::OtherFocusReason);
 
     builtFont_ = font();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -416,10 +422,13 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 // The scene area must be drawn again: the picture covers any readout.
+// The readout's going is said only while the window is active: another
+// window passing over it while the user works elsewhere says nothing there,
+// and the data button and the picture tell it when the user comes back.
 void TForm1::PaintBox1Paint() {
     showScene();
     if (resetDataBtn()) {
-        tell([] { return readoutGoneWords(); });
+        tell([this] { return isActiveWindow() ? readoutGoneWords() : QString(); }, {}, false);
     }
 }
 
@@ -485,20 +494,11 @@ void TForm1::paintEvent(QPaintEvent*) {
     }
 }
 
-void TForm1::showValues() {
-    const auto show = [this](TStaticText* box, int value) {
-        if (value == box->value()) {
-            return;
-        }
-        box->setValue(value);
-        // The two buttons of the box are described by its value.
-        if (QAccessible::isActive()) {
-            for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
-                if (valueBox(code) == box) {
-                    QAccessibleEvent described(adjustButton(code), QAccessible::DescriptionChanged);
-                    QAccessible::updateAccessibility(&described);
-                }
-            }
+std::vector<TStaticText*> TForm1::showValues() {
+    std::vector<TStaticText*> changed;
+    const auto show = [&changed](TStaticText* box, int value) {
+        if (box->setValue(value)) {
+            changed.push_back(box);
         }
     };
     show(line1label, model_.lineLen[1]);
@@ -506,6 +506,7 @@ void TForm1::showValues() {
     show(line3label, model_.lineLen[3]);
     show(load1label, model_.loadPt[1].weight);
     show(load2label, model_.loadPt[2].weight);
+    return changed;
 }
 
 TStaticText* TForm1::valueBox(std::uint8_t code) const {
@@ -519,12 +520,8 @@ TStaticText* TForm1::valueBox(std::uint8_t code) const {
 // What a change did, in the words of the value it changed, followed by the
 // status when that is not "OK" and by the readout's going, when it went.
 QString TForm1::changeWords(const QString& words, bool readoutWent) const {
-    QString said = words;
-    if (msglabel->text() != okText()) {
-        //: What a change said (%1) followed by the status line (%2), as one announcement
-        said = tr("%1. %2").arg(said, msglabel->text());
-    }
-    return readoutWent ? withReadoutGone(said) : said;
+    return sentences({words, msglabel->status() == TStatus::ok ? QString() : msglabel->text(),
+                      readoutWent ? readoutGoneWords() : QString()});
 }
 
 bool TForm1::resetDataBtn() {
@@ -538,18 +535,14 @@ bool TForm1::resetDataBtn() {
 // the picture, the scene area and the readout button stay as they were.
 bool TForm1::reportOutcome(bool found) {
     if (!found) {
-        msglabel->setText(limitsText());
+        msglabel->setStatus(TStatus::limitsExceeded);
         return false;
-    }
-    if (QAccessible::isActive()) {
-        QAccessibleEvent described(PaintBox1, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
     }
     if (!paintScene()) {
         return false;
     }
     showScene();
-    msglabel->setText(okText());
+    msglabel->setStatus(TStatus::ok);
     return resetDataBtn();
 }
 
@@ -559,7 +552,7 @@ bool TForm1::paintScene() {
     if (::paintScene(*sceneMap, model_)) {
         return true;
     }
-    msglabel->setText(noMemoryText());
+    msglabel->setStatus(TStatus::outOfMemory);
     return false;
 }
 
@@ -577,14 +570,30 @@ void TForm1::linePlusBtnMouseDown() {
     }
 }
 
+// A release after the button held on past its first step says once more
+// where the repeat ended, and the limit that holds there: while a key is
+// held the screen reader cuts each step short as the keyboard repeats it.
 void TForm1::linePlusBtnMouseUp() {
+    const bool held = Timer1->isActive() && repeatTicks_ > 0;
     Timer1->stop();
+    if (held && valueBox(btnCode_)) {
+        tell(
+            [this] {
+                const TAdjustment step = cable::adjustmentOf(btnCode_);
+                const int value = step.quantity == TStepResult::load
+                                      ? model_.loadPt[step.index].weight
+                                      : model_.lineLen[step.index];
+                return valueAtLimit(step.quantity, step.index, value, model_.limitOf(btnCode_));
+            },
+            {}, false);
+    }
 }
 
 void TForm1::startRepeat(std::uint8_t code) {
     btnCode_ = code;
     Timer1->setInterval(ui::repeatFirstInterval);
     limitTold_ = false;
+    repeatTicks_ = 0;
     Timer1Timer(); // a single click always makes exactly one step
     Timer1->start();
 }
@@ -607,6 +616,7 @@ void TForm1::repeatTick() {
         stopRepeat();
         return;
     }
+    ++repeatTicks_;
     Timer1Timer();
 }
 
@@ -615,13 +625,14 @@ void TForm1::Timer1Timer() {
     // told why, once a press.
     const TStepOutcome outcome = model_.adjust(btnCode_);
     if (outcome.changed != TStepResult::nothing) {
-        showValues();
+        const std::vector<TStaticText*> changed = showValues();
         const bool readoutWent = reportOutcome(outcome.found);
         limitTold_ = false;
-        tell([&] { return changeWords(valueBox(btnCode_)->spoken(), readoutWent); });
+        tell([&] { return changeWords(valueBox(btnCode_)->spoken(), readoutWent); }, changed);
     } else if (!limitTold_ && adjustButton(btnCode_)) {
         limitTold_ = true;
-        tell([this] { return limitReached(model_, btnCode_); });
+        tell([&] { return limitReached(outcome.limit, cable::adjustmentOf(btnCode_).index); }, {},
+             false);
     }
     // Setting the interval of a running timer restarts its countdown.
     if (Timer1->interval() > ui::repeatFastestInterval) {
@@ -636,17 +647,17 @@ void TForm1::dataBtnClick() {
             showData();
             dataBtn->setTag(1);
             dataBtn->setCaption(hideDataText());
-            msglabel->setText(okText());
+            msglabel->setStatus(TStatus::ok);
             tell([this] { return readoutWords(model_); });
         } else {
-            msglabel->setText(noDataText());
-            tell([] { return noDataText(); });
+            msglabel->setStatus(TStatus::noData);
+            tell([] { return statusText(TStatus::noData); });
         }
         break;
     case 1:
         showScene();
         resetDataBtn();
-        tell([] { return readoutGoneWords(); });
+        tell([] { return readoutGoneWords(); }, {}, false);
         break;
     default:
         break;
@@ -655,19 +666,31 @@ void TForm1::dataBtnClick() {
 
 void TForm1::resetBtnClick() {
     const bool readoutWent = reportOutcome(model_.resetModel());
-    showValues();
+    const std::vector<TStaticText*> changed = showValues();
     if (paintScene()) {
         showScene();
     }
-    tell([&] { return changeWords(startingCableWords(), readoutWent); });
+    tell([&] { return changeWords(startingCableWords(), readoutWent); }, changed);
 }
 
+// Whatever the desktop makes of it, nothing is shown here; without a page
+// there is nothing to hand over. A screen reader is told what happens.
 void TForm1::helpBtnClick() {
-    // Whatever the desktop makes of it, nothing is shown here; without a
-    // page there is nothing to hand over.
-    if (const QUrl page = helpPageUrl(); !page.isEmpty()) {
-        QDesktopServices::openUrl(page);
-    }
+    const QUrl page = helpPageUrl();
+    const bool opened = !page.isEmpty() && QDesktopServices::openUrl(page);
+    tell(
+        [&] {
+            if (page.isEmpty()) {
+                //: Said when Help is pressed but the help page was not installed with the program
+                return tr("The help page is not installed.");
+            }
+            //: Said when Help is pressed: the help page opens in the web browser
+            const QString opening = tr("Opening the help page.");
+            //: Said after "Opening the help page." when the desktop could not start a web
+            //: browser
+            return opened ? opening : sentences({opening, tr("No web browser could be started.")});
+        },
+        {}, false);
 }
 
 // The numbers behind the picture, in the lower right of the scene area.

@@ -90,7 +90,8 @@ private:
     friend class TFormTestAccess; // lets the tests reach the window's parts
 
     void FormCreate();
-    void showValues();
+    // The value boxes whose numbers changed.
+    std::vector<TStaticText*> showValues();
     // True when the readout was shown and is now gone.
     bool resetDataBtn();
     // True when a found cable was drawn over a readout that was shown.
@@ -107,8 +108,11 @@ private:
     TSpeedButton* adjustButton(std::uint8_t code) const;
     TStaticText* valueBox(std::uint8_t code) const;
     // Tells a screen reader what just happened, in the words made by
-    // words(), which is called only while one listens.
-    template <typename TWords> void tell(TWords words);
+    // words(), which is called only while one listens, with the value boxes
+    // it changed and whether the picture's description changed with it.
+    template <typename TWords>
+    void tell(TWords words, const std::vector<TStaticText*>& changed = {},
+              bool pictureChanged = true);
     QString changeWords(const QString& words, bool readoutWent) const;
     // Centres the window, frame and all, in the free area of its screen.
     void placeOnScreen();
@@ -133,6 +137,8 @@ private:
     bool toldCannotDraw_ = false;
     bool framePlaced_ = false; // centred again once the frame was known
     bool limitTold_ = false;   // the press met a limit and the user was told
+    int repeatTicks_ = 0;      // steps the held button repeated since its press
+    QString captionTold_;      // of dataBtn, as assistive technology was last told
     TKeyRepeat helpKey_;
 
     std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10

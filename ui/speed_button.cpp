@@ -7,7 +7,6 @@
 #include "caption_fit.h"
 #include "focus_ring.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,10 +38,6 @@ void TSpeedButton::setCaption(const QString& caption) {
     looks_.clear();
     laidOut_ = false;
     update();
-    if (accessibleName().isEmpty()) { // the caption is the name
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 QFont TSpeedButton::captionFont() const {

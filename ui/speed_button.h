@@ -41,6 +41,8 @@ public:
     int Tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     QString caption() const { return captionText_; }
+    // Without an accessible name the caption is the button's name; the window
+    // tells assistive technology of a new one (see accessibility.h).
     void setCaption(const QString& caption);
     void setCaptionColor(const QColor& color);
     // The button's font, or a smaller one where the caption would not fit

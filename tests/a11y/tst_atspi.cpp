@@ -15,6 +15,7 @@ struct TNode {
     int depth = 0;
     QString role, name, description, value, actions;
     bool focusable = false;
+    bool operator==(const TNode&) const = default;
 };
 
 // One line a node: depth, role, name, description, value, actions, focusable.
@@ -113,7 +114,13 @@ void TestAtSpi::everyControlIsNamedAndOperable() {
     QVERIFY2(scene[0].description.contains("load 2 at x 18.5, y 10.1"),
              qPrintable(scene[0].description));
     QVERIFY(!names(tree).contains(""));
-    QCOMPARE(withRole(tree, "filler").size(), 1); // the window alone
+    // The window is a frame, named by its title, so that a screen reader
+    // finds its title and status bar.
+    const QList<TNode> frames = withRole(tree, "frame");
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].name, QString("Zerlinth"));
+    QCOMPARE(frames[0].depth, 1); // a child of the application
+    QCOMPARE(withRole(tree, "filler").size(), 0);
 }
 
 void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
@@ -121,6 +128,17 @@ void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
     QVERIFY(press("increase load 1"));
     QTRY_VERIFY_WITH_TIMEOUT(names(readTree()).contains("load 1 weight 2"), 10000);
     QVERIFY(withRole(readTree(), "image")[0].description != before);
+    // What the step said: the status bar's notice, its words a label inside
+    // it, and the status bar's description.
+    const QList<TNode> told = readTree();
+    const QList<TNode> notices = withRole(told, "notification");
+    QCOMPARE(notices.size(), 1);
+    const qsizetype notice = told.indexOf(notices[0]);
+    QCOMPARE(told[notice - 1].role, QString("status bar"));
+    QCOMPARE(told[notice - 1].description, QString("load 1 weight 2"));
+    QCOMPARE(told.value(notice + 1).role, QString("label"));
+    QCOMPARE(told.value(notice + 1).name, QString("load 1 weight 2"));
+    QCOMPARE(told.value(notice + 1).depth, notices[0].depth + 1);
 
     // The value box's own Increase steps as its button does.
     QVERIFY(press("line 2 length 12"));
@@ -129,13 +147,21 @@ void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
     // The readout's rows, as text inside the picture.
     QVERIFY(press("show data"));
     QTRY_VERIFY_WITH_TIMEOUT(names(readTree()).contains("hide data"), 10000);
-    const QList<TNode> tree = readTree();
-    const QList<TNode> rows = withRole(tree, "label").mid(10); // after captions and boxes
+    const auto rowsOf = [](const QList<TNode>& tree) {
+        const qsizetype picture = tree.indexOf(withRole(tree, "image")[0]);
+        QList<TNode> rows;
+        for (qsizetype i = picture + 1; i < tree.size() && tree[i].depth > tree[picture].depth;
+             ++i) {
+            rows.append(tree[i]);
+        }
+        return rows;
+    };
+    const QList<TNode> rows = rowsOf(readTree());
+    QCOMPARE(withRole(rows, "label").size(), 7);
     QCOMPARE(rows.size(), 7);
     QVERIFY2(rows[0].name.startsWith("load1 x= "), qPrintable(rows[0].name));
-    QCOMPARE(rows[0].depth, withRole(tree, "image")[0].depth + 1);
     QVERIFY(press("hide data"));
-    QTRY_COMPARE_WITH_TIMEOUT(withRole(readTree(), "label").size(), 10, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(readTree()).size(), 0, 10000);
 }
 
 namespace {

@@ -204,57 +204,81 @@ void TestCableModel::applyStepLimits_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QList<int>>("after");
     QTest::addColumn<int>("result");
+    QTest::addColumn<TLimit>("limit"); // what held the step, before it
 
     const int nothing = int(TStepResult::nothing);
     const int length = int(TStepResult::length);
     const int load = int(TStepResult::load);
+    const TLimit none = TLimit::none;
     const QList<int> defaults{12, 12, 12, 1, 1};
 
-    QTest::newRow("line1plus") << defaults << 1 << QList<int>{13, 12, 12, 1, 1} << length;
-    QTest::newRow("line1min") << defaults << 2 << QList<int>{11, 12, 12, 1, 1} << length;
-    QTest::newRow("load1plus") << defaults << 3 << QList<int>{12, 12, 12, 2, 1} << load;
-    QTest::newRow("load1min at 1") << defaults << 4 << defaults << nothing;
-    QTest::newRow("line2plus") << defaults << 5 << QList<int>{12, 13, 12, 1, 1} << length;
-    QTest::newRow("line2min") << defaults << 6 << QList<int>{12, 11, 12, 1, 1} << length;
-    QTest::newRow("load2plus") << defaults << 7 << QList<int>{12, 12, 12, 1, 2} << load;
+    QTest::newRow("line1plus") << defaults << 1 << QList<int>{13, 12, 12, 1, 1} << length << none;
+    QTest::newRow("line1min") << defaults << 2 << QList<int>{11, 12, 12, 1, 1} << length << none;
+    QTest::newRow("load1plus") << defaults << 3 << QList<int>{12, 12, 12, 2, 1} << load << none;
+    QTest::newRow("load1min at 1") << defaults << 4 << defaults << nothing << TLimit::lightest;
+    QTest::newRow("line2plus") << defaults << 5 << QList<int>{12, 13, 12, 1, 1} << length << none;
+    QTest::newRow("line2min") << defaults << 6 << QList<int>{12, 11, 12, 1, 1} << length << none;
+    QTest::newRow("load2plus") << defaults << 7 << QList<int>{12, 12, 12, 1, 2} << load << none;
     QTest::newRow("load2min") << QList<int>{12, 12, 12, 1, 9} << 8 << QList<int>{12, 12, 12, 1, 8}
-                              << load;
-    QTest::newRow("line3plus") << defaults << 9 << QList<int>{12, 12, 13, 1, 1} << length;
-    QTest::newRow("line3min") << defaults << 10 << QList<int>{12, 12, 11, 1, 1} << length;
+                              << load << none;
+    QTest::newRow("line3plus") << defaults << 9 << QList<int>{12, 12, 13, 1, 1} << length << none;
+    QTest::newRow("line3min") << defaults << 10 << QList<int>{12, 12, 11, 1, 1} << length << none;
 
     QTest::newRow("line 1 stops at 24")
-        << QList<int>{24, 12, 12, 1, 1} << 1 << QList<int>{24, 12, 12, 1, 1} << nothing;
+        << QList<int>{24, 12, 12, 1, 1} << 1 << QList<int>{24, 12, 12, 1, 1} << nothing
+        << TLimit::longest;
     QTest::newRow("line 3 stops at 1")
-        << QList<int>{12, 14, 1, 1, 1} << 10 << QList<int>{12, 14, 1, 1, 1} << nothing;
+        << QList<int>{12, 14, 1, 1, 1} << 10 << QList<int>{12, 14, 1, 1, 1} << nothing
+        << TLimit::shortest;
     QTest::newRow("sum 50: short line 3 cannot grow")
-        << QList<int>{24, 24, 2, 1, 1} << 9 << QList<int>{24, 24, 2, 1, 1} << nothing;
+        << QList<int>{24, 24, 2, 1, 1} << 9 << QList<int>{24, 24, 2, 1, 1} << nothing
+        << TLimit::totalLongest;
+    QTest::newRow("sum 50 and line 1 at 24: its own limit is named")
+        << QList<int>{24, 24, 2, 1, 1} << 1 << QList<int>{24, 24, 2, 1, 1} << nothing
+        << TLimit::longest;
     QTest::newRow("sum 49: line 3 grows to sum 50")
-        << QList<int>{24, 23, 2, 1, 1} << 9 << QList<int>{24, 23, 3, 1, 1} << length;
+        << QList<int>{24, 23, 2, 1, 1} << 9 << QList<int>{24, 23, 3, 1, 1} << length << none;
     QTest::newRow("sum 26: long line 1 cannot shrink")
-        << QList<int>{24, 1, 1, 1, 1} << 2 << QList<int>{24, 1, 1, 1, 1} << nothing;
+        << QList<int>{24, 1, 1, 1, 1} << 2 << QList<int>{24, 1, 1, 1, 1} << nothing
+        << TLimit::totalShortest;
+    QTest::newRow("sum 26 and line 2 at 1: its own limit is named")
+        << QList<int>{24, 1, 1, 1, 1} << 6 << QList<int>{24, 1, 1, 1, 1} << nothing
+        << TLimit::shortest;
     QTest::newRow("sum 27: line 1 shrinks to sum 26")
-        << QList<int>{24, 2, 1, 1, 1} << 2 << QList<int>{23, 2, 1, 1, 1} << length;
+        << QList<int>{24, 2, 1, 1, 1} << 2 << QList<int>{23, 2, 1, 1, 1} << length << none;
     QTest::newRow("weight 1 stops at 25")
-        << QList<int>{12, 12, 12, 25, 1} << 3 << QList<int>{12, 12, 12, 25, 1} << nothing;
+        << QList<int>{12, 12, 12, 25, 1} << 3 << QList<int>{12, 12, 12, 25, 1} << nothing
+        << TLimit::heaviest;
     QTest::newRow("weight 2 stops at 25")
-        << QList<int>{12, 12, 12, 1, 25} << 7 << QList<int>{12, 12, 12, 1, 25} << nothing;
-    QTest::newRow("weight 2 stops at 1") << defaults << 8 << defaults << nothing;
-    QTest::newRow("code 0: no button yet") << defaults << 0 << defaults << nothing;
-    QTest::newRow("code 11") << defaults << 11 << defaults << nothing;
-    QTest::newRow("code 255") << defaults << 255 << defaults << nothing;
+        << QList<int>{12, 12, 12, 1, 25} << 7 << QList<int>{12, 12, 12, 1, 25} << nothing
+        << TLimit::heaviest;
+    QTest::newRow("weight 2 stops at 1")
+        << defaults << 8 << defaults << nothing << TLimit::lightest;
+    QTest::newRow("code 0: no button yet") << defaults << 0 << defaults << nothing << none;
+    QTest::newRow("code 11") << defaults << 11 << defaults << nothing << none;
+    QTest::newRow("code 255") << defaults << 255 << defaults << nothing << none;
 }
 
+// A step changes its value unless a limit holds, and the model names the
+// limit that holds; adjust() tells it too.
 void TestCableModel::applyStepLimits() {
     QFETCH(QList<int>, before);
     QFETCH(int, code);
     QFETCH(QList<int>, after);
     QFETCH(int, result);
+    QFETCH(TLimit, limit);
 
     TCableModel m = cableWith(before[0], before[1], before[2], before[3], before[4]);
-    QCOMPARE(int(m.applyStep(static_cast<std::uint8_t>(code))), result);
+    const auto c = static_cast<std::uint8_t>(code);
+    QCOMPARE(m.limitOf(c), limit);
+    TCableModel adjusted = m;
+    QCOMPARE(int(m.applyStep(c)), result);
     const QList<int> now{m.lineLen[1], m.lineLen[2], m.lineLen[3], m.loadPt[1].weight,
                          m.loadPt[2].weight};
     QCOMPARE(now, after);
+    const TStepOutcome outcome = adjusted.adjust(c);
+    QCOMPARE(int(outcome.changed), result);
+    QCOMPARE(outcome.limit, limit);
 }
 
 // adjust() searches after every change, with the bracket recomputed for a

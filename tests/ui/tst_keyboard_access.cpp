@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,6 +27,11 @@ const QStringList buttonOrder{"line1plus", "line1min",  "load1plus", "load1min",
                               "dataBtn",   "resetBtn",  "helpBtn"};
 // The buttons from left to right, then the picture below them.
 const QStringList tabOrder = buttonOrder + QStringList{"PaintBox1"};
+
+QString focusedName() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
 
 TSpeedButton* button(TForm1& form, const QString& name) {
     auto* b = form.findChild<TSpeedButton*>(name);
@@ -44,9 +50,9 @@ void showActive(TForm1& form) {
     }
 }
 
-// Tabs from the start of the window to the named button or the picture.
+// Tabs on from where the focus is to the named button or the picture.
 void tabTo(TForm1& form, const QString& name) {
-    for (int i = 0; i <= tabOrder.indexOf(name); ++i) {
+    for (int i = 0; i <= tabOrder.size() && focusedName() != name; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     if (QApplication::focusWidget() != form.findChild<QWidget*>(name)) {
@@ -72,11 +78,6 @@ void holdKey(QWidget* w, Qt::Key key) {
     QTest::keyRelease(w, key);
 }
 
-QString focusedName() {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
 QAccessibleInterface* accessible(QObject* o) {
     return QAccessible::queryAccessibleInterface(o);
 }
@@ -90,10 +91,24 @@ struct TEventLog {
         QString name; // of what the event is about, when it was sent
     };
     static inline QList<TEntry> entries;
+    // A notice's words are those of its one child.
     static void record(QAccessibleEvent* e) {
         QAccessibleInterface* about = e->accessibleInterface();
+        if (about && about->role() == QAccessible::Notification && about->childCount() == 1) {
+            about = about->child(0);
+        }
         entries.append({e->object(), e->type(), e->child(),
                         about ? about->text(QAccessible::Name) : QString()});
+    }
+    // The events of the control, in order.
+    static QList<QAccessible::Event> of(QObject* o) {
+        QList<QAccessible::Event> types;
+        for (const TEntry& e : entries) {
+            if (e.object == o) {
+                types.append(e.type);
+            }
+        }
+        return types;
     }
     static bool has(QObject* o, QAccessible::Event type) {
         return std::any_of(entries.begin(), entries.end(),
@@ -128,10 +143,12 @@ private slots:
     void initTestCase() {
         QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }));
     }
-    // The listener and the help page's catcher go, passed or failed.
+    // The listener, the help page's catcher and the path go, passed or failed.
     void cleanup() {
         TEventLog::stop();
         QDesktopServices::unsetUrlHandler("file");
+        qputenv("PATH", path_);
+        scene::setPictureSource(scene::defaultPictureSource);
     }
     void tabWalksTheButtonsInLayoutOrder();
     void pressKeysStepLikeAMousePress_data();
@@ -146,16 +163,24 @@ private slots:
     void pictureIsAKeyboardStop();
     void limitsAreTold_data();
     void limitsAreTold();
+    void aHeldButtonSaysWhereItEnded();
     void changesAreAnnounced();
+    void aFocusedControlIsToldOfChangesOnceLeft();
+    void readoutGoneIsSaidOnlyInTheActiveWindow();
+    void helpSaysItOpensThePage();
+
+private:
+    const QByteArray path_ = qgetenv("PATH");
 };
 
+// From the first adjust button, which has the focus at start.
 void TestKeyboardAccess::tabWalksTheButtonsInLayoutOrder() {
     TForm1 form;
     showActive(form);
-    QVERIFY(!qobject_cast<TSpeedButton*>(QApplication::focusWidget())); // none at start
+    QCOMPARE(focusedName(), QString("line1plus"));
 
-    QStringList forward;
-    for (int i = 0; i < tabOrder.size(); ++i) {
+    QStringList forward{focusedName()};
+    for (int i = 1; i < tabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward.append(focusedName());
     }
@@ -303,14 +328,26 @@ void TestKeyboardAccess::repeatTakenForNewPressesActsOnce() {
     QProcess::execute("xset", {"r", "on"});
 }
 
+// At start the first adjust button has the focus but no ring, so the
+// window looks as it always did; a key used there shows it.
 void TestKeyboardAccess::focusRingOnlyWhileMovingByKeyboard() {
     TForm1 form;
     showActive(form);
+    TSpeedButton* line1plus = button(form, "line1plus");
     TSpeedButton* load1plus = button(form, "load1plus");
     const QImage plain = load1plus->grab().toImage();
+    const QImage plainLine1 = line1plus->grab().toImage();
+    QVERIFY(line1plus->hasFocus());
     for (const QString& name : buttonOrder) {
         QVERIFY2(!button(form, name)->showsFocusRing(), qPrintable(name));
     }
+    QTest::keyClick(line1plus, Qt::Key_Space);
+    QCOMPARE(A::values(form)[0], QString("13"));
+    QVERIFY(line1plus->showsFocusRing());
+    QVERIFY(line1plus->grab().toImage() != plainLine1);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(700, 30));
+    QVERIFY(!line1plus->showsFocusRing());
+    QCOMPARE(line1plus->grab().toImage(), plainLine1);
 
     tabTo(form, "load1plus");
     QVERIFY(load1plus->showsFocusRing());
@@ -352,8 +389,10 @@ void TestKeyboardAccess::buttonsArePushButtonsWithAPressAction() {
         heard.append(a->text(QAccessible::Name));
     }
     QCOMPARE(heard, names);
-    // The window's tree reaches them all.
+    // The window is a frame named by its title, and its tree reaches them all.
     QAccessibleInterface* window = accessible(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Zerlinth"));
     int buttons = 0;
     for (int i = 0; i < window->childCount(); ++i) {
         buttons += window->child(i)->role() == QAccessible::Button;
@@ -403,13 +442,14 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
     QCOMPARE(scene->role(), QAccessible::Graphic);
     QCOMPARE(scene->text(QAccessible::Name), QString("the cable"));
     const QString start = scene->text(QAccessible::Description);
+    // First the settings and the status line's word: the overview.
     QCOMPARE(start,
-             QString("Load 1 hangs at x 6.5, y 10.1 and load 2 at x 18.5, y 10.1, in units "
-                     "from the left support, y downwards. From left to right, line 1 runs "
-                     "down at 57.2 degrees, line 2 is level and line 3 runs up at 57.2 "
-                     "degrees. All three lines pull sideways with 0.6; the tension in line 1 "
-                     "is 1.2, in line 2 0.6 and in line 3 1.2, in force units. Both loads "
-                     "hang equally low."));
+             QString("Lines 12, 12 and 12 long, loads 1 and 1. OK. Load 1 hangs at x 6.5, y "
+                     "10.1 and load 2 at x 18.5, y 10.1, in units from the left support, y "
+                     "downwards. From left to right, line 1 runs down at 57.2 degrees, line 2 "
+                     "is level and line 3 runs up at 57.2 degrees. All three lines pull "
+                     "sideways with 0.6; the tension in line 1 is 1.2, in line 2 0.6 and in "
+                     "line 3 1.2, in force units. Both loads hang equally low."));
     QCOMPARE(scene->childCount(), 0);
 
     // The readout's rows, as drawn.
@@ -445,6 +485,13 @@ void TestKeyboardAccess::sceneIsDescribedInWords() {
         QVERIFY2(low.contains(words), qPrintable(low));
     }
     QVERIFY2(!low.contains("Load 2 hangs below"), qPrintable(low));
+    QVERIFY2(low.startsWith("Lines 21, 4 and 24 long, loads 5 and 1. OK. "), qPrintable(low));
+    // The status word as the status line has it, whatever it says.
+    A::reportOutcome(form, false);
+    QVERIFY2(scene->text(QAccessible::Description)
+                 .startsWith("Lines 21, 4 and 24 long, loads 5 and 1. error: limits exceeded. "
+                             "Load 1 hangs at "),
+             qPrintable(scene->text(QAccessible::Description)));
     QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
     QCOMPARE(scene->text(QAccessible::Description), start);
 }
@@ -491,29 +538,42 @@ void TestKeyboardAccess::limitsAreTold_data() {
     QTest::addColumn<QList<int>>("cable"); // l1, l2, l3, w1, w2
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("released"); // said when the held key is let go
 
     QTest::newRow("a line at its longest") << QList<int>{24, 12, 12, 1, 1} << "line1plus"
-                                           << "line 1 is at its longest, 24";
+                                           << "line 1 is at its longest, 24"
+                                           << "line 1 length 24, its longest";
     QTest::newRow("a line at its shortest") << QList<int>{12, 1, 24, 1, 1} << "line2min"
-                                            << "line 2 is at its shortest, 1";
+                                            << "line 2 is at its shortest, 1"
+                                            << "line 2 length 1, its shortest";
     QTest::newRow("the lines at their longest together")
         << QList<int>{20, 18, 12, 1, 1} << "line3plus"
-        << "the three lines add up to 50, the longest the cable can be";
+        << "the three lines add up to 50, the longest the cable can be"
+        << "line 3 length 12; the three lines add up to 50, the longest the cable can be";
     QTest::newRow("the lines at their shortest together")
         << QList<int>{12, 7, 7, 1, 1} << "line3min"
-        << "the three lines add up to 26, the shortest the cable can be";
+        << "the three lines add up to 26, the shortest the cable can be"
+        << "line 3 length 7; the three lines add up to 26, the shortest the cable can be";
+    QTest::newRow("a line at its longest and the lines at theirs")
+        << QList<int>{24, 24, 2, 1, 1} << "line2plus"
+        << "line 2 is at its longest, 24"
+        << "line 2 length 24, its longest";
     QTest::newRow("a load at its heaviest") << QList<int>{12, 12, 12, 25, 1} << "load1plus"
-                                            << "load 1 is at its heaviest, 25";
+                                            << "load 1 is at its heaviest, 25"
+                                            << "load 1 weight 25, its heaviest";
     QTest::newRow("a load at its lightest") << QList<int>{12, 12, 12, 1, 1} << "load2min"
-                                            << "load 2 is at its lightest, 1";
+                                            << "load 2 is at its lightest, 1"
+                                            << "load 2 weight 1, its lightest";
 }
 
 // A press that changes nothing says which limit holds, once, however long
-// it is held; a held press that runs into a limit says so when it gets there.
+// it is held; let go, it says the value with the limit that holds it, since
+// a screen reader cuts short what is said while a key repeats.
 void TestKeyboardAccess::limitsAreTold() {
     QFETCH(QList<int>, cable);
     QFETCH(QString, button);
     QFETCH(QString, words);
+    QFETCH(QString, released);
     TForm1 form;
     showActive(form);
     TCableModel& m = A::model(form);
@@ -529,8 +589,56 @@ void TestKeyboardAccess::limitsAreTold() {
         A::repeatTick(form);
     }
     QTest::keyRelease(::button(form, button), Qt::Key_Space);
-    QCOMPARE(TEventLog::notices(), QStringList{words});
+    QCOMPARE(TEventLog::notices(), (QStringList{words, released}));
     QCOMPARE(A::status(form), QString("OK")); // the visible status as it was
+
+    // A single press says the limit once, and nothing more when let go.
+    TEventLog::entries.clear();
+    QTest::keyClick(::button(form, button), Qt::Key_Space);
+    QCOMPARE(TEventLog::notices(), QStringList{words});
+    TEventLog::stop();
+}
+
+// Held on past its first step, a button says once more where it stopped
+// when it is let go, by key or mouse; a single press says its value once;
+// a press the window lost (another window took it) says nothing more.
+void TestKeyboardAccess::aHeldButtonSaysWhereItEnded() {
+    TForm1 form;
+    showActive(form);
+    tabTo(form, "load1plus");
+    TSpeedButton* load1plus = button(form, "load1plus");
+    TEventLog::listen();
+    QTest::keyPress(load1plus, Qt::Key_Space);
+    for (int tick = 0; tick < 3; ++tick) {
+        A::repeatTick(form);
+    }
+    QTest::keyRelease(load1plus, Qt::Key_Space);
+    QCOMPARE(TEventLog::notices(),
+             (QStringList{"load 1 weight 2", "load 1 weight 3", "load 1 weight 4",
+                          "load 1 weight 5", "load 1 weight 5"}));
+
+    TEventLog::entries.clear();
+    QTest::keyClick(load1plus, Qt::Key_Space);
+    QCOMPARE(TEventLog::notices(), QStringList{"load 1 weight 6"});
+
+    // Held into the limit by the mouse: the limit once, and where it ended.
+    A::model(form).loadPt[1].weight = 24;
+    TEventLog::entries.clear();
+    QTest::mousePress(load1plus, Qt::LeftButton);
+    A::repeatTick(form);
+    A::repeatTick(form);
+    QTest::mouseRelease(load1plus, Qt::LeftButton);
+    QCOMPARE(TEventLog::notices(), (QStringList{"load 1 weight 25", "load 1 is at its heaviest, 25",
+                                                "load 1 weight 25, its heaviest"}));
+
+    TEventLog::entries.clear();
+    QTest::mousePress(button(form, "load1min"), Qt::LeftButton);
+    A::repeatTick(form);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return !A::timer(form)->isActive(); }));
+    QCOMPARE(TEventLog::notices(), (QStringList{"load 1 weight 24", "load 1 weight 23"}));
     TEventLog::stop();
 }
 
@@ -549,10 +657,25 @@ void TestKeyboardAccess::changesAreAnnounced() {
     QCOMPARE(accessible(button(form, "load1min"))->text(QAccessible::Description),
              QString("load 1 weight 2"));
     QCOMPARE(TEventLog::notices(), QStringList{"load 1 weight 2"});
+    // The status bar: named by the status line, described by the last
+    // notice, whose words are its child's, so that a screen reader keeps
+    // them; nothing of the notice is drawn, where the status line is.
     QAccessibleInterface* status = accessible(form.findChild<QLabel*>("msglabel"));
+    QCOMPARE(status->text(QAccessible::Name), QString("OK"));
+    QCOMPARE(status->text(QAccessible::Description), QString("load 1 weight 2"));
     QCOMPARE(status->childCount(), 1);
-    QCOMPARE(status->child(0)->role(), QAccessible::Notification);
-    QCOMPARE(status->child(0)->text(QAccessible::Name), QString("load 1 weight 2"));
+    QAccessibleInterface* notice = status->child(0);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QString());
+    QCOMPARE(notice->childCount(), 1);
+    QCOMPARE(notice->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(notice->child(0)->text(QAccessible::Name), QString("load 1 weight 2"));
+    QCOMPARE(notice->child(0)->parent(), notice);
+    QCOMPARE(status->indexOfChild(notice), 0);
+    for (QAccessibleInterface* part : {notice, notice->child(0)}) {
+        QVERIFY(part->state().invisible);
+        QVERIFY(part->rect().isEmpty());
+    }
 
     // The readout in words, and its rows in the picture.
     TEventLog::entries.clear();
@@ -563,9 +686,10 @@ void TestKeyboardAccess::changesAreAnnounced() {
                       [](const auto& e) { return e.type == QAccessible::ObjectCreated; });
     QCOMPARE(created, 7);
     const QString readout = TEventLog::notices().value(0);
+    // Where the loads are in the readout's own x and y.
     QVERIFY2(QRegularExpression(
-                 "^Data shown: load 1 across \\d+\\.\\d{3}, load 1 down \\d+\\.\\d{3}, "
-                 "load 2 across \\d+\\.\\d{3}, load 2 down \\d+\\.\\d{3}, tension in "
+                 "^Data shown: load 1 x \\d+\\.\\d{3}, load 1 y \\d+\\.\\d{3}, "
+                 "load 2 x \\d+\\.\\d{3}, load 2 y \\d+\\.\\d{3}, tension in "
                  "line 1 \\d+\\.\\d{3}, tension in line 2 \\d+\\.\\d{3}, tension in line 3 "
                  "\\d+\\.\\d{3}\\.$")
                  .match(readout)
@@ -582,6 +706,117 @@ void TestKeyboardAccess::changesAreAnnounced() {
     QCOMPARE(
         TEventLog::notices().mid(1),
         (QStringList{"Data hidden.", "Starting cable: all three lines 12 long, both weights 1."}));
+    // A sentence that ends in its own full stop is joined without another.
+    TEventLog::entries.clear();
+    QTest::mouseClick(button(form, "load2plus"), Qt::LeftButton);
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    QTest::mouseClick(button(form, "resetBtn"), Qt::LeftButton);
+    QCOMPARE(TEventLog::notices().mid(2),
+             QStringList{"Starting cable: all three lines 12 long, both weights 1. Data hidden."});
+    TEventLog::stop();
+
+    // A status other than OK is said after the value, as its own sentence;
+    // the status bar is described by the notice too.
+    scene::setPictureSource([](QSize) { return QImage(); });
+    TForm1 starved;
+    showActive(starved);
+    TEventLog::listen();
+    QTest::mouseClick(button(starved, "load2plus"), Qt::LeftButton);
+    QCOMPARE(TEventLog::notices(), QStringList{"load 2 weight 2. error: out of memory"});
+    QCOMPARE(accessible(starved.findChild<QLabel*>("msglabel"))->text(QAccessible::Description),
+             QString("load 2 weight 2. error: out of memory"));
+    TEventLog::stop();
+}
+
+// A change of the focused button's description, or of the data button's
+// name as it is pressed, is told once the focus has moved on, after the
+// focus event; the notice says the change meanwhile. The other buttons
+// are told at once.
+void TestKeyboardAccess::aFocusedControlIsToldOfChangesOnceLeft() {
+    TForm1 form;
+    showActive(form);
+    tabTo(form, "load1plus");
+    TSpeedButton* load1plus = button(form, "load1plus");
+    TEventLog::listen();
+    QTest::keyClick(load1plus, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(!TEventLog::has(load1plus, QAccessible::DescriptionChanged));
+    QVERIFY(TEventLog::has(button(form, "load1min"), QAccessible::DescriptionChanged));
+    QCOMPARE(accessible(load1plus)->text(QAccessible::Description), QString("load 1 weight 2"));
+    QTest::keyClick(load1plus, Qt::Key_Space); // told once, however often it changed
+    QTest::keyClick(load1plus, Qt::Key_Tab);
+    QTRY_VERIFY(TEventLog::has(load1plus, QAccessible::DescriptionChanged));
+    QCOMPARE(TEventLog::of(load1plus).count(QAccessible::DescriptionChanged), 1);
+    const auto at = [](QObject* o, QAccessible::Event type) {
+        return std::find_if(TEventLog::entries.begin(), TEventLog::entries.end(),
+                            [&](const auto& e) { return e.object == o && e.type == type; }) -
+               TEventLog::entries.begin();
+    };
+    QVERIFY(at(button(form, "load1min"), QAccessible::Focus) <
+            at(load1plus, QAccessible::DescriptionChanged));
+
+    tabTo(form, "dataBtn");
+    TEventLog::entries.clear();
+    QTest::keyClick(A::dataBtn(form), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    QVERIFY(!TEventLog::has(A::dataBtn(form), QAccessible::NameChanged));
+    QTest::keyClick(A::dataBtn(form), Qt::Key_Tab);
+    QTRY_VERIFY(TEventLog::has(A::dataBtn(form), QAccessible::NameChanged));
+    QVERIFY(at(button(form, "resetBtn"), QAccessible::Focus) <
+            at(A::dataBtn(form), QAccessible::NameChanged));
+    TEventLog::stop();
+}
+
+// The readout goes whenever the picture is drawn again; that it went is said
+// when the window is the user's, not while the user works in another.
+void TestKeyboardAccess::readoutGoneIsSaidOnlyInTheActiveWindow() {
+    TForm1 form;
+    showActive(form);
+    const auto expose = [&] {
+        QExposeEvent event{QRegion(700, 600, 200, 100)};
+        QCoreApplication::sendEvent(form.windowHandle(), &event);
+    };
+    TEventLog::listen();
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    expose();
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(TEventLog::notices().mid(1), QStringList{"Data hidden."});
+
+    QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    TEventLog::entries.clear();
+    expose();
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+    QCOMPARE(A::paintBox(form)->readoutLines().size(), 0u);
+    QCOMPARE(TEventLog::notices(), QStringList{});
+    QVERIFY(TEventLog::has(A::dataBtn(form), QAccessible::NameChanged)); // its caption is told
+    TEventLog::stop();
+}
+
+// Help says it opens the page, and that no browser could be started when
+// none could.
+void TestKeyboardAccess::helpSaysItOpensThePage() {
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    TForm1 form;
+    showActive(form);
+    TEventLog::listen();
+    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(TEventLog::notices(), QStringList{"Opening the help page."});
+
+    // Without a handler, nor a program on the path to open the page with.
+    QDesktopServices::unsetUrlHandler("file");
+    qputenv("PATH", "/nonexistent");
+    TEventLog::entries.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a launcher"));
+    QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
+    QCOMPARE(TEventLog::notices(),
+             QStringList{"Opening the help page. No web browser could be started."});
     TEventLog::stop();
 }
 

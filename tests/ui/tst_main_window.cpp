@@ -5,6 +5,7 @@
 // The window: start-up, layout, the frame and bars, the outcome report and
 // the data readout.
 
+#include "cable_words.h"
 #include "canvas.h"
 #include "form_test_access.h"
 #include "readout.h"
@@ -91,6 +92,8 @@ private slots:
     void exposeOfTheSceneHidesReadout();
     void noMemoryForThePicture();
     void nothingIsSaidWithoutAListener();
+    void sentencesEndOnceEach_data();
+    void sentencesEndOnceEach();
     void scaleThatFitsTheScreen_data();
     void scaleThatFitsTheScreen();
     void smallerWindowWorksAndShowsThePictureWhole();
@@ -395,6 +398,31 @@ void TestMainWindow::nothingIsSaidWithoutAListener() {
     QTest::mouseClick(form.findChild<TSpeedButton*>("load2min"), Qt::LeftButton); // a limit
     QCOMPARE(form.findChild<TStatusLabel*>("msglabel")->announcement(), QString());
     QCOMPARE(A::values(form)[1], QString("2"));
+}
+
+// What a screen reader says in one go is sentences joined: each ends once,
+// in its own mark or the language's full stop; the last is as it was.
+void TestMainWindow::sentencesEndOnceEach_data() {
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a value, then a sentence")
+        << QStringList{"load 1 weight 3", "Data hidden."} << "load 1 weight 3. Data hidden.";
+    QTest::newRow("a sentence, then another")
+        << QStringList{"Starting cable: all three lines 12 long, both weights 1.", "Data hidden."}
+        << "Starting cable: all three lines 12 long, both weights 1. Data hidden.";
+    QTest::newRow("a value, then the status line")
+        << QStringList{"load 2 weight 2", "error: out of memory"}
+        << "load 2 weight 2. error: out of memory";
+    QTest::newRow("its own question mark and ellipsis")
+        << QStringList{"Where?", "then\u2026", "here"} << "Where? then\u2026 here";
+    QTest::newRow("empty parts left out") << QStringList{"", "OK", ""} << "OK";
+    QTest::newRow("nothing") << QStringList{} << "";
+}
+
+void TestMainWindow::sentencesEndOnceEach() {
+    QFETCH(QStringList, parts);
+    QFETCH(QString, said);
+    QCOMPARE(sentences(parts), said);
 }
 
 void TestMainWindow::noMemoryForThePicture() {

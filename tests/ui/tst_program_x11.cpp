@@ -181,11 +181,12 @@ void TestProgramX11::clickAndHoldMoveTheCable() {
 }
 
 // The keyboard alone, with the X server repeating a held key as it does on
-// a desktop: Tab to load1plus, Space held for 1.2 s gives three steps (at 0,
-// 550 and 1050 ms), and stops at its release.
+// a desktop: from line1plus, where the focus starts, Tab twice to load1plus;
+// Space held for 1.2 s gives three steps (at 0, 550 and 1050 ms), and stops
+// at its release.
 void TestProgramX11::keysAloneMoveTheCable() {
     run({"xset", "r", "on"});
-    run({"xdotool", "key", "--delay", "50", "Tab", "Tab", "Tab"});
+    run({"xdotool", "key", "--delay", "50", "Tab", "Tab"});
     QCOMPARE(1 + stepsWhileHeld(1200), 4);
     QImage shot;
     holdAndExpectSteps({"keydown", "space"}, {"keyup", "space"}, 1200, 1, shot);
