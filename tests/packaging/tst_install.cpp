@@ -103,6 +103,10 @@ const QList<TUse> testUses{
     {"desktop-file-validate", "desktop-file-utils", TUser::Developer},
     {"reuse", "reuse", TUser::Developer},
     {"git", "git", TUser::Developer},
+    // the Orca test's user of its own (orca_session.sh)
+    {"useradd", "passwd", TUser::Developer},
+    {"userdel", "passwd", TUser::Developer},
+    {"setpriv", {}, TUser::Developer},
     {"dpkg-buildpackage", "dpkg-dev", TUser::Developer},
     {"dh", "debhelper", TUser::Developer},
     {"lintian", "lintian", TUser::Developer},
