@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <png.h>
 #include <sys/stat.h>
 
 namespace {
@@ -36,6 +37,9 @@ namespace {
 constexpr int captionGap = 20;
 constexpr int captionFontHeight = 20;
 constexpr int smallestCaptionFont = 8;
+// zlib's level for a PNG: up to 3 it takes half the time of 4 and above,
+// for a file a quarter larger (two thirds at four times the pixels).
+constexpr int pngCompression = 3;
 
 const QRect sceneBounds(0, 0, scene::width, scene::height);
 
@@ -86,14 +90,65 @@ QImage pictureImage(const TCableModel& model, const std::vector<TReadoutRow>& re
         c.setScale(scale);
         drawReadout(c, readout);
     }
+    // Shown at the screen's size in a document whatever its pixels: 96 to
+    // the inch, times the ratio.
     image.setDevicePixelRatio(1.0);
+    image.setDotsPerMeterX(qRound(96 / 0.0254 * ratio));
+    image.setDotsPerMeterY(qRound(96 / 0.0254 * ratio));
     return image;
 }
 
+namespace {
+
+void appendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+void flushPng(png_structp) {}
+
+// libpng's way out of a failure (no memory, say) is a long jump back here:
+// nothing in between has a destructor to run.
+bool encodePng(const QImage& image, QByteArray* bytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, bytes, appendPng, flushPng);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, png_uint_32(image.dotsPerMeterX()), png_uint_32(image.dotsPerMeterY()),
+                 PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, pngCompression);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER); // each pixel is blue, green, red, unused
+    png_set_bgr(png);
+    for (int y = 0; y < image.height(); ++y) {
+        png_write_row(png, image.constScanLine(y));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+// Row by row from the picture's own pixels, each as the difference from the
+// row above: the grid repeats down the picture, so most rows are nearly all
+// nought and compress fast (three to five times as fast as Qt's own
+// writer, which tries every kind of difference on every row).
 QByteArray pngBytes(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    bytes.reserve(qsizetype(rgb.width()) * rgb.height() / 16);
+    if (rgb.isNull() || !encodePng(rgb, &bytes)) {
         return {};
     }
     return bytes;

@@ -538,6 +538,8 @@ void TestPictureExport::saveDialogWritesEachKind() {
     }
     const QImage saved(path, "PNG");
     QCOMPARE(saved.size(), pixels);
+    // In a document it is as large as on the screen, whatever its pixels.
+    QCOMPARE(saved.dotsPerMeterX(), qRound(96 / 0.0254 * pixels.width() / 1081));
     if (pixels == QSize(1081, 821)) {
         QCOMPARE(difference(saved, shown).pixels, 0);
     }
