@@ -73,6 +73,106 @@
         <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
         <translation>تعذّر تشغيل متصفح الويب.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The picture&apos;s context menu: copies the picture and its numbers to the clipboard; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>The picture&apos;s context menu: saves the picture in a file, asking where; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;حفظ…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <extracomment>The picture&apos;s context menu: prints the picture, asking on which printer; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <extracomment>The title of the dialog that asks where to save the picture</extracomment>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>صورة PNG كما على الشاشة، %1 × %2 بكسل (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>صورة PNG بضعف الحجم، %1 × %2 بكسل (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>صورة PNG بأربعة أضعاف الحجم، %1 × %2 بكسل (%3)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (%1)</source>
+        <extracomment>A kind of file in the save dialog: lines and text stay lines and text; keep (%1) at the end, it becomes (*.svg)</extracomment>
+        <translation>رسم SVG، واضح بأي حجم (%1)</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <extracomment>The title of the dialog that asks where to print the picture</extracomment>
+        <translation>طباعة الصورة</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
+        <translation>نُسخت الصورة</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
+        <translation>حُفظت الصورة في %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>The status line, and said: %1 is the file&apos;s name, %2 why it was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>تعذّر حفظ %1: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
+        <translation>لم تُحفظ الصورة: أُلغي مربع الحوار</translation>
+    </message>
+    <message>
+        <source>No printer is set up; the picture can be printed to a PDF file</source>
+        <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
+        <translation>لا توجد طابعة مُعدّة؛ يمكن طباعة الصورة في ملف PDF</translation>
+    </message>
+    <message>
+        <source>Picture sent to the printer %1</source>
+        <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
+        <translation>أُرسلت الصورة إلى الطابعة %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
+        <translation>طُبعت الصورة في %1</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <extracomment>The status line, and said: %1 is the PDF file&apos;s name, %2 why it was not written, such as &quot;the disk is full&quot;</extracomment>
+        <translation>تعذّرت الطباعة في %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: the printer %1 cannot be used</source>
+        <extracomment>The status line, and said: %1 is the printer&apos;s name</extracomment>
+        <translation>تعذّرت الطباعة: لا يمكن استخدام الطابعة %1</translation>
+    </message>
+    <message>
+        <source>Not printed: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
+        <translation>لم تُطبع الصورة: أُلغي مربع الحوار</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
+        <translation>الذاكرة لا تكفي للصورة</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -236,6 +336,11 @@
         <translation>أطوال الأجزاء %1 و%2 و%3، ووزنا الحملين %4 و%5.</translation>
     </message>
     <message>
+        <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
+        <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
+        <translation>أطوال الأجزاء: %1، %2، %3؛ وزنا الحملين: %4، %5</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>عُرضت القيم: الحمل 1 عند x %1 وy %2، والحمل 2 عند x %3 وy %4، والشد في الجزء 1 %5، وفي الجزء 2 %6، وفي الجزء 3 %7.</translation>
@@ -309,6 +414,177 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>تعذّر فتح نافذة بنظام النوافذ &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
+        <translation>zerlinth: يحتاج %1 إلى قيمة، مثل %1 %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 takes no value</source>
+        <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
+        <translation>zerlinth: لا يأخذ %1 أي قيمة</translation>
+    </message>
+    <message>
+        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <extracomment>The command line could not be read for a reason not told apart</extracomment>
+        <translation>zerlinth: تتعذّر قراءة سطر الأوامر؛ يسرد zerlinth --help الخيارات</translation>
+    </message>
+    <message>
+        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
+        <translation>zerlinth: يأخذ --lengths ثلاثة أطوال تفصل بينها فواصل، مثل 10,20,8؛ وفي &quot;%1&quot; منها %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>zerlinth: يأخذ --weights وزنين تفصل بينهما فاصلة، مثل 3,5؛ وفي &quot;%1&quot; منها %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
+        <translation>zerlinth: يجب أن يكون كل طول عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>zerlinth: يجب أن يكون كل وزن عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
+        <translation>zerlinth: يجب أن يكون كل طول بين %1 و%2؛ وطول الجزء %3 هو %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
+        <translation>zerlinth: يجب أن يكون مجموع الأطوال الثلاثة بين %1 و%2؛ %3 + %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
+        <translation>zerlinth: يجب أن يكون كل وزن بين %1 و%2؛ ووزن الحمل %3 هو %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <extracomment>%1 is the file name given to --export</extracomment>
+        <translation>zerlinth: لا يُعرف نوع الصورة التي تُكتب في &quot;%1&quot;: يجب أن ينتهي اسم الملف بـ .png أو .svg</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
+        <translation>zerlinth: يجب أن تكون قيمة --scale %1 أو %2 أو %3؛ و&quot;%4&quot; ليست أيًّا منها</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <extracomment>--scale and --export are options; keep them as they are</extracomment>
+        <translation>zerlinth: الخيار --scale خاص بـ --export إلى ملف PNG</translation>
+    </message>
+    <message>
+        <source>zerlinth: no shape of this cable was found</source>
+        <translation>zerlinth: لم يُعثر على شكل لهذا الحبل</translation>
+    </message>
+    <message>
+        <source>zerlinth: not enough memory to draw the picture</source>
+        <translation>zerlinth: الذاكرة لا تكفي لرسم الصورة</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot write %1: %2</source>
+        <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
+        <translation>zerlinth: تتعذّر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
+        <translation>zerlinth: خيار غير معروف %1؛ يسرد zerlinth --help الخيارات</translation>
+    </message>
+    <message>
+        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
+        <translation>zerlinth: وسيط غير متوقع &quot;%1&quot;؛ يسرد zerlinth --help الخيارات</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: what the option does</extracomment>
+        <translation>يعرض هذه المساعدة ثم يخرج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--version: what the option does</extracomment>
+        <translation>يعرض الإصدار ثم يخرج.</translation>
+    </message>
+    <message>
+        <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
+        <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
+        <translation>يبدأ بهذه الأطوال للأجزاء 1 و2 و3: أعداد صحيحة من %1 إلى %2 مجموعها بين %3 و%4 (%5 لكل جزء دون هذا الخيار).</translation>
+    </message>
+    <message>
+        <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
+        <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
+        <translation>يبدأ بهذين الوزنين للحملين 1 و2: عددان صحيحان من %1 إلى %2 (%3 لكل حمل دون هذا الخيار).</translation>
+    </message>
+    <message>
+        <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
+        <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
+        <translation>يبدأ والقيم معروضة: موضع الحملين والشد في كل جزء.</translation>
+    </message>
+    <message>
+        <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
+        <extracomment>--export: what the option does; FILE stays as it is</extracomment>
+        <translation>يكتب صورة الحبل في FILE ثم يخرج دون فتح نافذة: صورة PNG، أو رسم SVG إن انتهى الاسم بـ .svg.</translation>
+    </message>
+    <message>
+        <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
+        <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
+        <translation>مع --export إلى ملف PNG: %1 أو %2 أو %3 بكسل في الصورة لكل بكسل من الرسم على الشاشة (%1 دون هذا الخيار).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name, zerlinth</extracomment>
+        <translation>الاستخدام: %1 [خيارات]</translation>
+    </message>
+    <message>
+        <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
+        <extracomment>--help: what the program is and does without options</extracomment>
+        <translation>تدرّب على علم السكون بحبل من ثلاثة أجزاء يحمل حملين. دون خيارات يفتح Zerlinth نافذته بالحبل في وضعه الابتدائي، وهو ما يعيده زر &quot;إعادة ضبط&quot;.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading of the list of options</extracomment>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>The window also takes the options of Qt, such as -platform and -display.</source>
+        <extracomment>--help: after the options; -platform and -display are options of Qt, keep them as they are</extracomment>
+        <translation>تقبل النافذة أيضًا خيارات Qt، مثل -platform و-display.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <extracomment>--help: the heading of the examples, which are command lines</extracomment>
+        <translation>أمثلة:</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
+        <extracomment>--version: the line under the version</extracomment>
+        <translation>برنامج حر بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أي إصدار لاحق؛ ويأتي دون أي ضمان.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder it was to go in, which does not exist or is not a folder</extracomment>
+        <translation>لا يوجد مجلد %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder</extracomment>
+        <translation>لا يمكن الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
+        <translation>تعذّرت كتابته كاملًا</translation>
     </message>
 </context>
 </TS>

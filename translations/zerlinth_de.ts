@@ -73,6 +73,106 @@
         <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
         <translation>Es konnte kein Webbrowser gestartet werden.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The picture&apos;s context menu: copies the picture and its numbers to the clipboard; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>The picture&apos;s context menu: saves the picture in a file, asking where; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <extracomment>The picture&apos;s context menu: prints the picture, asking on which printer; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <extracomment>The title of the dialog that asks where to save the picture</extracomment>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>PNG-Bild wie auf dem Bildschirm, %1 × %2 Pixel (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>PNG-Bild in doppelter Größe, %1 × %2 Pixel (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>PNG-Bild in vierfacher Größe, %1 × %2 Pixel (%3)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (%1)</source>
+        <extracomment>A kind of file in the save dialog: lines and text stay lines and text; keep (%1) at the end, it becomes (*.svg)</extracomment>
+        <translation>SVG-Zeichnung, in jeder Größe scharf (%1)</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <extracomment>The title of the dialog that asks where to print the picture</extracomment>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>The status line, and said: %1 is the file&apos;s name, %2 why it was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
+        <translation>Nicht gespeichert: der Dialog wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>No printer is set up; the picture can be printed to a PDF file</source>
+        <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
+        <translation>Kein Drucker eingerichtet; das Bild kann in eine PDF-Datei gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Picture sent to the printer %1</source>
+        <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
+        <translation>Bild an den Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
+        <translation>In %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <extracomment>The status line, and said: %1 is the PDF file&apos;s name, %2 why it was not written, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Drucken in %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: the printer %1 cannot be used</source>
+        <extracomment>The status line, and said: %1 is the printer&apos;s name</extracomment>
+        <translation>Drucken nicht möglich: der Drucker %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>Not printed: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
+        <translation>Nicht gedruckt: der Dialog wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
+        <translation>Zu wenig Speicher für das Bild</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -236,6 +336,11 @@
         <translation>Teile %1, %2 und %3 lang, Lasten %4 und %5 schwer.</translation>
     </message>
     <message>
+        <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
+        <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
+        <translation>Längen der Teile: %1, %2, %3; Gewichte der Lasten: %4, %5</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>Daten angezeigt: Last 1 bei x %1 und y %2, Last 2 bei x %3 und y %4; Seilkraft in Teil 1 %5, in Teil 2 %6, in Teil 3 %7.</translation>
@@ -309,6 +414,177 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>kein Fenster mit dem Fenstersystem „%1“ zu öffnen: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
+        <translation>zerlinth: %1 braucht einen Wert, etwa %1 %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 takes no value</source>
+        <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
+        <translation>zerlinth: %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <extracomment>The command line could not be read for a reason not told apart</extracomment>
+        <translation>zerlinth: die Befehlszeile kann nicht gelesen werden; zerlinth --help zeigt die Optionen</translation>
+    </message>
+    <message>
+        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
+        <translation>zerlinth: --lengths nimmt drei Längen, durch Kommas getrennt, etwa 10,20,8; „%1“ enthält %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>zerlinth: --weights nimmt zwei Gewichte, durch ein Komma getrennt, etwa 3,5; „%1“ enthält %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
+        <translation>zerlinth: jede Länge muss eine ganze Zahl sein; „%1“ ist keine</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>zerlinth: jedes Gewicht muss eine ganze Zahl sein; „%1“ ist keine</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
+        <translation>zerlinth: jede Länge muss zwischen %1 und %2 liegen; Teil %3 ist %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
+        <translation>zerlinth: die drei Längen müssen zusammen zwischen %1 und %2 ergeben; %3 + %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
+        <translation>zerlinth: jedes Gewicht muss zwischen %1 und %2 liegen; Last %3 ist %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <extracomment>%1 is the file name given to --export</extracomment>
+        <translation>zerlinth: unklar, welche Art Bild in „%1“ geschrieben werden soll: der Dateiname muss auf .png oder .svg enden</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
+        <translation>zerlinth: --scale muss %1, %2 oder %3 sein; „%4“ ist nichts davon</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <extracomment>--scale and --export are options; keep them as they are</extracomment>
+        <translation>zerlinth: --scale gilt nur für --export in eine PNG-Datei</translation>
+    </message>
+    <message>
+        <source>zerlinth: no shape of this cable was found</source>
+        <translation>zerlinth: für dieses Seil wurde keine Form gefunden</translation>
+    </message>
+    <message>
+        <source>zerlinth: not enough memory to draw the picture</source>
+        <translation>zerlinth: zu wenig Speicher, um das Bild zu zeichnen</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot write %1: %2</source>
+        <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
+        <translation>zerlinth: %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
+        <translation>zerlinth: unbekannte Option %1; zerlinth --help zeigt die Optionen</translation>
+    </message>
+    <message>
+        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
+        <translation>zerlinth: unerwartetes Argument „%1“; zerlinth --help zeigt die Optionen</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: what the option does</extracomment>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--version: what the option does</extracomment>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
+        <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
+        <translation>Mit diesen Längen von Teil 1, 2 und 3 beginnen: ganze Zahlen von %1 bis %2, zusammen zwischen %3 und %4 (ohne diese Option je %5).</translation>
+    </message>
+    <message>
+        <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
+        <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
+        <translation>Mit diesen Gewichten von Last 1 und 2 beginnen: ganze Zahlen von %1 bis %2 (ohne diese Option je %3).</translation>
+    </message>
+    <message>
+        <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
+        <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
+        <translation>Mit angezeigten Daten beginnen: wo die Lasten hängen und die Seilkraft in jedem Teil.</translation>
+    </message>
+    <message>
+        <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
+        <extracomment>--export: what the option does; FILE stays as it is</extracomment>
+        <translation>Das Bild des Seils in FILE schreiben und beenden, ohne ein Fenster zu öffnen: ein PNG-Bild, oder eine SVG-Zeichnung bei einem Namen, der auf .svg endet.</translation>
+    </message>
+    <message>
+        <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
+        <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
+        <translation>Mit --export in eine PNG-Datei: %1, %2 oder %3 Pixel der Datei für jedes Pixel der Darstellung auf dem Bildschirm (ohne diese Option %1).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name, zerlinth</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
+        <extracomment>--help: what the program is and does without options</extracomment>
+        <translation>Statik üben mit einem Seil aus drei Teilen, das zwei Lasten trägt. Ohne Optionen öffnet Zerlinth sein Fenster mit den Startwerten, zu denen auch „Startwerte“ zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading of the list of options</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>The window also takes the options of Qt, such as -platform and -display.</source>
+        <extracomment>--help: after the options; -platform and -display are options of Qt, keep them as they are</extracomment>
+        <translation>Das Fenster nimmt auch die Optionen von Qt an, etwa -platform und -display.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <extracomment>--help: the heading of the examples, which are command lines</extracomment>
+        <translation>Beispiele:</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
+        <extracomment>--version: the line under the version</extracomment>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder it was to go in, which does not exist or is not a folder</extracomment>
+        <translation>es gibt keinen Ordner %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder</extracomment>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
+        <translation>sie konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 </TS>

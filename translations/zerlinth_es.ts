@@ -73,6 +73,106 @@
         <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
         <translation>No se pudo iniciar ningún navegador web.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The picture&apos;s context menu: copies the picture and its numbers to the clipboard; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>The picture&apos;s context menu: saves the picture in a file, asking where; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <extracomment>The picture&apos;s context menu: prints the picture, asking on which printer; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <extracomment>The title of the dialog that asks where to save the picture</extracomment>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Imagen PNG como en la pantalla, %1 × %2 píxeles (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Imagen PNG al doble de tamaño, %1 × %2 píxeles (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Imagen PNG al cuádruple de tamaño, %1 × %2 píxeles (%3)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (%1)</source>
+        <extracomment>A kind of file in the save dialog: lines and text stay lines and text; keep (%1) at the end, it becomes (*.svg)</extracomment>
+        <translation>Dibujo SVG, nítido a cualquier tamaño (%1)</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <extracomment>The title of the dialog that asks where to print the picture</extracomment>
+        <translation>Imprimir la imagen</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
+        <translation>Imagen guardada en %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>The status line, and said: %1 is the file&apos;s name, %2 why it was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
+        <translation>No guardada: se canceló el diálogo</translation>
+    </message>
+    <message>
+        <source>No printer is set up; the picture can be printed to a PDF file</source>
+        <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
+        <translation>No hay ninguna impresora configurada; la imagen se puede imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Picture sent to the printer %1</source>
+        <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
+        <translation>Imagen enviada a la impresora %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
+        <translation>Imagen impresa en %1</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <extracomment>The status line, and said: %1 is the PDF file&apos;s name, %2 why it was not written, such as &quot;the disk is full&quot;</extracomment>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: the printer %1 cannot be used</source>
+        <extracomment>The status line, and said: %1 is the printer&apos;s name</extracomment>
+        <translation>No se pudo imprimir: no se puede usar la impresora %1</translation>
+    </message>
+    <message>
+        <source>Not printed: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
+        <translation>No impresa: se canceló el diálogo</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
+        <translation>Memoria insuficiente para la imagen</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -236,6 +336,11 @@
         <translation>Segmentos de %1, %2 y %3 de longitud, pesas de %4 y %5.</translation>
     </message>
     <message>
+        <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
+        <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
+        <translation>Longitudes de los segmentos: %1, %2, %3; pesos de las pesas: %4, %5</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>Datos a la vista: pesa 1 en x %1, y %2; pesa 2 en x %3, y %4; la tensión es %5 en el segmento 1, %6 en el segmento 2 y %7 en el segmento 3.</translation>
@@ -309,6 +414,177 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>no se puede abrir una ventana con el sistema de ventanas «%1»: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
+        <translation>zerlinth: %1 necesita un valor, por ejemplo %1 %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 takes no value</source>
+        <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
+        <translation>zerlinth: %1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <extracomment>The command line could not be read for a reason not told apart</extracomment>
+        <translation>zerlinth: no se puede leer la línea de órdenes; zerlinth --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
+        <translation>zerlinth: --lengths admite tres longitudes separadas por comas, por ejemplo 10,20,8; «%1» tiene %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>zerlinth: --weights admite dos pesos separados por una coma, por ejemplo 3,5; «%1» tiene %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
+        <translation>zerlinth: cada longitud debe ser un número entero; «%1» no lo es</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>zerlinth: cada peso debe ser un número entero; «%1» no lo es</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
+        <translation>zerlinth: cada longitud debe estar entre %1 y %2; el segmento %3 mide %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
+        <translation>zerlinth: las tres longitudes deben sumar entre %1 y %2; %3 + %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
+        <translation>zerlinth: cada peso debe estar entre %1 y %2; la pesa %3 pesa %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <extracomment>%1 is the file name given to --export</extracomment>
+        <translation>zerlinth: no se sabe qué imagen escribir en «%1»: el nombre del archivo debe terminar en .png o .svg</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
+        <translation>zerlinth: --scale debe ser %1, %2 o %3; «%4» no es ninguno de ellos</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <extracomment>--scale and --export are options; keep them as they are</extracomment>
+        <translation>zerlinth: --scale solo sirve con --export a un archivo PNG</translation>
+    </message>
+    <message>
+        <source>zerlinth: no shape of this cable was found</source>
+        <translation>zerlinth: no se encontró ninguna forma para este cable</translation>
+    </message>
+    <message>
+        <source>zerlinth: not enough memory to draw the picture</source>
+        <translation>zerlinth: no hay memoria suficiente para dibujar la imagen</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot write %1: %2</source>
+        <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
+        <translation>zerlinth: no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
+        <translation>zerlinth: opción desconocida %1; zerlinth --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
+        <translation>zerlinth: argumento inesperado «%1»; zerlinth --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: what the option does</extracomment>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--version: what the option does</extracomment>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
+        <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
+        <translation>Empieza con estas longitudes de los segmentos 1, 2 y 3: números enteros de %1 a %2 que sumen entre %3 y %4 (%5 cada uno sin esta opción).</translation>
+    </message>
+    <message>
+        <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
+        <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
+        <translation>Empieza con estos pesos de las pesas 1 y 2: números enteros de %1 a %2 (%3 cada uno sin esta opción).</translation>
+    </message>
+    <message>
+        <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
+        <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
+        <translation>Empieza con los datos a la vista: dónde cuelgan las pesas y la tensión de cada segmento.</translation>
+    </message>
+    <message>
+        <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
+        <extracomment>--export: what the option does; FILE stays as it is</extracomment>
+        <translation>Escribe la imagen del cable en FILE y termina, sin abrir ninguna ventana: una imagen PNG, o un dibujo SVG si el nombre termina en .svg.</translation>
+    </message>
+    <message>
+        <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
+        <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
+        <translation>Con --export a un archivo PNG: %1, %2 o %3 píxeles de la imagen por cada píxel del dibujo en la pantalla (%1 sin esta opción).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name, zerlinth</extracomment>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
+        <extracomment>--help: what the program is and does without options</extracomment>
+        <translation>Practicar estática con un cable de tres segmentos que sostiene dos pesas. Sin opciones, Zerlinth abre su ventana con el cable inicial, el que restablece «reiniciar».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading of the list of options</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>The window also takes the options of Qt, such as -platform and -display.</source>
+        <extracomment>--help: after the options; -platform and -display are options of Qt, keep them as they are</extracomment>
+        <translation>La ventana admite también las opciones de Qt, como -platform y -display.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <extracomment>--help: the heading of the examples, which are command lines</extracomment>
+        <translation>Ejemplos:</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
+        <extracomment>--version: the line under the version</extracomment>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior; se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder it was to go in, which does not exist or is not a folder</extracomment>
+        <translation>no existe la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder</extracomment>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
+        <translation>no se pudo escribir completo</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,106 @@
         <extracomment>Said after &quot;Opening the help page.&quot; when the desktop could not start a web browser</extracomment>
         <translation>Aucun navigateur web n’a pu être lancé.</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The picture&apos;s context menu: copies the picture and its numbers to the clipboard; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>The picture&apos;s context menu: saves the picture in a file, asking where; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <extracomment>The picture&apos;s context menu: prints the picture, asking on which printer; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <extracomment>The title of the dialog that asks where to save the picture</extracomment>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Image PNG comme à l’écran, %1 × %2 pixels (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Image PNG en taille double, %1 × %2 pixels (%3)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size, %1 × %2 pixels (%3)</source>
+        <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
+        <translation>Image PNG en taille quadruple, %1 × %2 pixels (%3)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, sharp at any size (%1)</source>
+        <extracomment>A kind of file in the save dialog: lines and text stay lines and text; keep (%1) at the end, it becomes (*.svg)</extracomment>
+        <translation>Dessin SVG, net à toute taille (%1)</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <extracomment>The title of the dialog that asks where to print the picture</extracomment>
+        <translation>Imprimer l’image</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
+        <translation>Image enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>The status line, and said: %1 is the file&apos;s name, %2 why it was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not saved: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
+        <translation>Non enregistrée : la boîte de dialogue a été annulée</translation>
+    </message>
+    <message>
+        <source>No printer is set up; the picture can be printed to a PDF file</source>
+        <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
+        <translation>Aucune imprimante n’est configurée ; l’image peut être imprimée dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Picture sent to the printer %1</source>
+        <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
+        <translation>Image envoyée à l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
+        <translation>Image imprimée dans %1</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <extracomment>The status line, and said: %1 is the PDF file&apos;s name, %2 why it was not written, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Impossible d’imprimer dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not print: the printer %1 cannot be used</source>
+        <extracomment>The status line, and said: %1 is the printer&apos;s name</extracomment>
+        <translation>Impossible d’imprimer : l’imprimante %1 est inutilisable</translation>
+    </message>
+    <message>
+        <source>Not printed: the dialog was cancelled</source>
+        <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
+        <translation>Non imprimée : la boîte de dialogue a été annulée</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture</source>
+        <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
+        <translation>Mémoire insuffisante pour l’image</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -236,6 +336,11 @@
         <translation>Brins longs de %1, %2 et %3, charges de %4 et %5.</translation>
     </message>
     <message>
+        <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
+        <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
+        <translation>Longueurs des brins : %1, %2, %3 ; poids des charges : %4, %5</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>Données affichées : charge 1 à x %1 et y %2, charge 2 à x %3 et y %4 ; tension de %5 dans le brin 1, de %6 dans le brin 2 et de %7 dans le brin 3.</translation>
@@ -309,6 +414,177 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>impossible d’ouvrir une fenêtre avec le système de fenêtrage « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
+        <translation>zerlinth: %1 demande une valeur, par exemple %1 %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: %1 takes no value</source>
+        <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
+        <translation>zerlinth: %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <extracomment>The command line could not be read for a reason not told apart</extracomment>
+        <translation>zerlinth: impossible de lire la ligne de commande ; zerlinth --help donne la liste des options</translation>
+    </message>
+    <message>
+        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
+        <translation>zerlinth: --lengths prend trois longueurs séparées par des virgules, par exemple 10,20,8 ; « %1 » en contient %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>zerlinth: --weights prend deux poids séparés par une virgule, par exemple 3,5 ; « %1 » en contient %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
+        <translation>zerlinth: chaque longueur doit être un nombre entier ; « %1 » n’en est pas un</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>zerlinth: chaque poids doit être un nombre entier ; « %1 » n’en est pas un</translation>
+    </message>
+    <message>
+        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
+        <translation>zerlinth: chaque longueur doit être comprise entre %1 et %2 ; le brin %3 mesure %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
+        <translation>zerlinth: la somme des trois longueurs doit être comprise entre %1 et %2 ; %3 + %4 + %5 = %6</translation>
+    </message>
+    <message>
+        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
+        <translation>zerlinth: chaque poids doit être compris entre %1 et %2 ; la charge %3 vaut %4</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <extracomment>%1 is the file name given to --export</extracomment>
+        <translation>zerlinth: impossible de savoir quelle image écrire dans « %1 » : le nom du fichier doit se terminer par .png ou .svg</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
+        <translation>zerlinth: --scale doit valoir %1, %2 ou %3 ; « %4 » n’est aucun des trois</translation>
+    </message>
+    <message>
+        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <extracomment>--scale and --export are options; keep them as they are</extracomment>
+        <translation>zerlinth: --scale ne sert qu’avec --export vers un fichier PNG</translation>
+    </message>
+    <message>
+        <source>zerlinth: no shape of this cable was found</source>
+        <translation>zerlinth: aucune forme n’a été trouvée pour ce câble</translation>
+    </message>
+    <message>
+        <source>zerlinth: not enough memory to draw the picture</source>
+        <translation>zerlinth: mémoire insuffisante pour dessiner l’image</translation>
+    </message>
+    <message>
+        <source>zerlinth: cannot write %1: %2</source>
+        <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
+        <translation>zerlinth: impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
+        <translation>zerlinth: option inconnue %1 ; zerlinth --help donne la liste des options</translation>
+    </message>
+    <message>
+        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
+        <translation>zerlinth: argument inattendu « %1 » ; zerlinth --help donne la liste des options</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: what the option does</extracomment>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--version: what the option does</extracomment>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
+        <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
+        <translation>Démarre avec ces longueurs des brins 1, 2 et 3 : des nombres entiers de %1 à %2 dont la somme est comprise entre %3 et %4 (%5 chacun sans cette option).</translation>
+    </message>
+    <message>
+        <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
+        <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
+        <translation>Démarre avec ces poids des charges 1 et 2 : des nombres entiers de %1 à %2 (%3 chacun sans cette option).</translation>
+    </message>
+    <message>
+        <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
+        <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
+        <translation>Démarre avec les données affichées : la position des charges et la tension de chaque brin.</translation>
+    </message>
+    <message>
+        <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
+        <extracomment>--export: what the option does; FILE stays as it is</extracomment>
+        <translation>Écrit l’image du câble dans FILE et quitte, sans ouvrir de fenêtre : une image PNG, ou un dessin SVG pour un nom qui se termine par .svg.</translation>
+    </message>
+    <message>
+        <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
+        <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
+        <translation>Avec --export vers un fichier PNG : %1, %2 ou %3 pixels de l’image pour chaque pixel du dessin à l’écran (%1 sans cette option).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name, zerlinth</extracomment>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
+        <extracomment>--help: what the program is and does without options</extracomment>
+        <translation>S’exercer à la statique avec un câble de trois brins portant deux charges. Sans option, Zerlinth ouvre sa fenêtre avec le câble de départ, celui que rétablit « réinitialiser ».</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading of the list of options</extracomment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>The window also takes the options of Qt, such as -platform and -display.</source>
+        <extracomment>--help: after the options; -platform and -display are options of Qt, keep them as they are</extracomment>
+        <translation>La fenêtre accepte aussi les options de Qt, comme -platform et -display.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <extracomment>--help: the heading of the examples, which are command lines</extracomment>
+        <translation>Exemples :</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
+        <extracomment>--version: the line under the version</extracomment>
+        <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure ; il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder it was to go in, which does not exist or is not a folder</extracomment>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;): %1 is the folder</extracomment>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>it could not be written whole</source>
+        <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
+        <translation>il n’a pas pu être écrit en entier</translation>
     </message>
 </context>
 </TS>

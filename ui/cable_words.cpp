@@ -148,7 +148,7 @@ QString slopeWords(const TCableModel& m, std::size_t line, const QLocale& locale
 
 } // namespace
 
-QString describeCable(const TCableModel& m, TStatus status, const QLocale& locale) {
+QString describeCable(const TCableModel& m, const QString& status, const QLocale& locale) {
     const auto at = [&](std::size_t i) {
         //: Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers
         //: such as 6.5
@@ -165,7 +165,7 @@ QString describeCable(const TCableModel& m, TStatus status, const QLocale& local
                      .arg(m.lineLen[3])
                      .arg(m.loadPt[1].weight)
                      .arg(m.loadPt[2].weight);
-    sentences << statusText(status);
+    sentences << status;
     //: %1 and %2 are each a place such as "x 6.5, y 7.3"; the support is the fixed point the cable
     //: hangs from
     sentences << QCoreApplication::translate(

@@ -27,7 +27,8 @@ QString valueAtLimit(TStepResult quantity, std::size_t index, int value, TLimit 
 // then where each load hangs, the slope of each line, the sideways pull they
 // share, the tension in each, which load hangs lower, and whether a load
 // hangs below the picture's lower edge, and by how much.
-QString describeCable(const TCableModel& model, TStatus status, const QLocale& locale = QLocale());
+QString describeCable(const TCableModel& model, const QString& status,
+                      const QLocale& locale = QLocale());
 // Why the step of line or load `index` did nothing: the limit that holds
 // ("line 1 is at its longest, 24"). Empty for none.
 QString limitReached(TLimit limit, std::size_t index);

@@ -41,6 +41,8 @@ QString statusText(TStatus status) {
     case TStatus::noData:
         //: The status line when show data is pressed while there is no shape to show data of
         return QCoreApplication::translate("TForm1", "no valid data");
+    case TStatus::report:
+        break;
     case TStatus::outOfMemory:
         //: The status line when there was no memory to draw the picture
         return QCoreApplication::translate("TForm1", "error: out of memory");
@@ -51,4 +53,9 @@ QString statusText(TStatus status) {
 void TStatusLabel::setStatus(TStatus status) {
     status_ = status;
     setText(statusText(status));
+}
+
+void TStatusLabel::setReport(const QString& words) {
+    status_ = TStatus::report;
+    setText(words);
 }

@@ -41,8 +41,11 @@ private:
 };
 
 // What the status line says, as a value: its text is made from it.
-enum class TStatus { none, ok, limitsExceeded, noData, outOfMemory };
-// The status line's text of a status, in the user's language ("OK").
+// report: what an action on the picture did (copied, saved, printed, or why
+// not), in words of its own.
+enum class TStatus { none, ok, limitsExceeded, noData, outOfMemory, report };
+// The status line's text of a status, in the user's language ("OK"); a
+// report has none of its own.
 QString statusText(TStatus status);
 
 // The status line: its text is read as a status bar's. It also keeps what
@@ -55,6 +58,8 @@ public:
     using QLabel::QLabel;
 
     void setStatus(TStatus status);
+    // A report of what an action on the picture did, in its own words.
+    void setReport(const QString& words);
     TStatus status() const { return status_; }
     QString announcement() const { return announcement_; }
     void setAnnouncement(const QString& words) { announcement_ = words; }

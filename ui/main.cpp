@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "command_line.h"
 #include "display_guard.h"
 #include "help_page.h"
 #include "main_window.h"
@@ -36,6 +37,11 @@ int refuse(const QString& line) {
 
 int main(int argc, char** argv) {
     shareOneMallocArena();
+    // --help, --version, --export and bad input end here, without a display.
+    const TCommandLine commandLine = runCommandLine(argc, argv);
+    if (commandLine.ends) {
+        return commandLine.exitCode;
+    }
     if (const char* missing = TDisplayGuard::missingDisplay()) {
         std::fprintf(stderr, "%s\n", missing);
         return 1;
@@ -59,8 +65,10 @@ int main(int argc, char** argv) {
     }
     // On a screen too small for it, or asked to, the window is made smaller.
     const QSize client(ui::clientWidth, ui::clientHeight);
-    TForm1 form(nullptr, std::min(userScale.scale(),
-                                  windowScaleFor(QGuiApplication::primaryScreen(), client)));
+    TForm1 form(
+        nullptr,
+        std::min(userScale.scale(), windowScaleFor(QGuiApplication::primaryScreen(), client)),
+        commandLine.lesson);
     form.setLargestScale(userScale.scale());
     // Nothing is shown that cannot be drawn; should that happen later, the
     // window goes the same way.

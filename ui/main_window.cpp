@@ -12,23 +12,35 @@
 #include "labels.h"
 #include "number_format.h"
 #include "paint_box.h"
+#include "picture_export.h"
+#include "picture_words.h"
 #include "readout.h"
 #include "scene.h"
 #include "screen_fit.h"
 #include "speed_button.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QExposeEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -126,10 +138,11 @@ void TForm1::tell(TWords words, const std::vector<TStaticText*>& changed, bool p
     announce(msglabel, change);
 }
 
-TForm1::TForm1(QWidget* parent, qreal scale)
+TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      lesson_(lesson) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zerlinth"));
     setFixedSize(ui::clientWidth, ui::clientHeight);
@@ -203,10 +216,11 @@ TForm1::TForm1(QWidget* parent, qreal scale)
     PaintBox1->move(paintBoxRect.topLeft());
     //: The picture's name for a screen reader: the drawing of the cable with its loads
     PaintBox1->setAccessibleName(tr("the cable"));
-    PaintBox1->setDescription([this] { return describeCable(model_, msglabel->status()); });
+    PaintBox1->setDescription([this] { return describeCable(model_, msglabel->text()); });
     connect(PaintBox1, &TPaintBox::descriptionAsked, this, [this] {
-        tell([this] { return describeCable(model_, msglabel->status()); }, {}, false);
+        tell([this] { return describeCable(model_, msglabel->text()); }, {}, false);
     });
+    makePictureActions();
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
     msglabel->setFont(cellFont(canvas::typeface, 16));
@@ -276,7 +290,14 @@ TForm1::~TForm1() = default; // frees sceneMap
 
 void TForm1::FormCreate() {
     sceneMap = makeSceneMap();
-    reportOutcome(model_.resetModel());
+    reportOutcome(startLesson(model_, lesson_));
+    // The readout a lesson asks for comes once the window is up, and stays
+    // through the window system's requests to draw the scene area while the
+    // window is placed and framed, until the user first acts.
+    if (lesson_.showData) {
+        connect(this, &TForm1::firstExposed, this, &TForm1::showLessonReadout,
+                Qt::QueuedConnection);
+    }
     showValues();
     if (paintScene()) {
         showScene();
@@ -386,6 +407,10 @@ bool TForm1::canBeDrawn() const {
 // The window system asks for (part of) the window to be drawn again: it was
 // uncovered, restored or shown again. Our own redraws never come this way.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (lessonReadout_ && watched == windowHandle() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        lessonReadout_ = false;
+    }
     if (event->type() != QEvent::Expose || watched != windowHandle()) {
         return false;
     }
@@ -427,6 +452,10 @@ void TForm1::hideEvent(QHideEvent* event) {
 // and the data button and the picture tell it when the user comes back.
 void TForm1::PaintBox1Paint() {
     showScene();
+    if (lessonReadout_ && dataBtn->Tag() == 1) {
+        showData();
+        return;
+    }
     if (resetDataBtn()) {
         tell([this] { return isActiveWindow() ? readoutGoneWords() : QString(); }, {}, false);
     }
@@ -641,6 +670,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::dataBtnClick() {
+    lessonReadout_ = false;
     switch (dataBtn->Tag()) {
     case 0:
         if (model_.validData) {
@@ -696,4 +726,193 @@ void TForm1::helpBtnClick() {
 // The numbers behind the picture, in the lower right of the scene area.
 void TForm1::showData() {
     PaintBox1->showReadout(readoutRows(model_));
+}
+
+void TForm1::showLessonReadout() {
+    dataBtnClick();
+    lessonReadout_ = dataBtn->Tag() == 1;
+}
+
+// Adding an action to the picture is one line here: its words, its keys
+// (the desktop's for its kind, or {QKeySequence(...)}) and what it does.
+void TForm1::makePictureActions() {
+    using keys = QKeySequence;
+    addPictureAction(copyActionText(), keys::keyBindings(keys::Copy), &TForm1::copyPicture);
+    addPictureAction(saveActionText(), keys::keyBindings(keys::Save), &TForm1::savePicture);
+    addPictureAction(printActionText(), keys::keyBindings(keys::Print), &TForm1::printPicture);
+}
+
+void TForm1::addPictureAction(const QString& text, const QList<QKeySequence>& keys,
+                              void (TForm1::*act)()) {
+    auto* action = new QAction(text, PaintBox1);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, act);
+    PaintBox1->addAction(action);
+}
+
+void TForm1::report(const QString& words) {
+    msglabel->setReport(words);
+    tell([&words] { return words; }, {}, false);
+}
+
+void TForm1::report(TStatus status) {
+    msglabel->setStatus(status);
+    tell([status] { return statusText(status); }, {}, false);
+}
+
+QImage TForm1::pictureOnScreen() const {
+    return pictureImage(model_, PaintBox1->readout(), PaintBox1->scale(),
+                        PaintBox1->devicePixelRatioF());
+}
+
+// The folder of the last picture saved, else the user's pictures, else the
+// home folder.
+QString TForm1::pictureFolder() const {
+    if (!saveFolder_.isEmpty()) {
+        return saveFolder_;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+// An image for documents, and the numbers as text for a word processor or
+// a spreadsheet.
+void TForm1::copyPicture() {
+    if (!model_.validData) {
+        report(TStatus::noData);
+        return;
+    }
+    const QImage image = pictureOnScreen();
+    if (image.isNull()) {
+        report(pictureNoMemoryText());
+        return;
+    }
+    auto* mime = new QMimeData;
+    mime->setImageData(image);
+    mime->setText(pictureText(model_));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    report(pictureCopiedText());
+}
+
+// The desktop's file dialog offers each kind of file; the kind of the name
+// chosen decides (a name without .png or .svg is given the kind's). The
+// picture is the one shown when the user asked: a dialog over the scene
+// area, once gone, is an uncovering that takes the readout away.
+void TForm1::savePicture() {
+    if (!model_.validData) {
+        report(TStatus::noData);
+        return;
+    }
+    const std::vector<TReadoutRow> readout = PaintBox1->readout();
+    struct TKind {
+        QString filter;
+        TPictureFormat format;
+        qreal scale;
+        qreal deviceRatio;
+    };
+    const qreal screenRatio = PaintBox1->devicePixelRatioF();
+    const auto pixels = [](qreal ratio) {
+        return canvas::devicePixels(QRect(0, 0, scene::width, scene::height), ratio).size();
+    };
+    const std::vector<TKind> kinds{
+        {pngOnScreenFilter(pixels(PaintBox1->scale() * screenRatio)), TPictureFormat::png,
+         PaintBox1->scale(), screenRatio},
+        {pngTwiceFilter(pixels(2)), TPictureFormat::png, 1.0, 2.0},
+        {pngFourTimesFilter(pixels(4)), TPictureFormat::png, 1.0, 4.0},
+        {svgFilter(), TPictureFormat::svg, 1.0, 1.0},
+    };
+    const auto kindOf = [&](const QString& filter) {
+        const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const TKind& k) { return k.filter == filter; });
+        return kind == kinds.end() ? kinds.front() : *kind;
+    };
+    const auto suffixOf = [](const TKind& kind) {
+        return kind.format == TPictureFormat::svg ? QStringLiteral("svg") : QStringLiteral("png");
+    };
+    QStringList filters;
+    for (const TKind& kind : kinds) {
+        filters << kind.filter;
+    }
+    const TKind proposed = kindOf(saveFilter_);
+    QFileDialog dialog(this, saveDialogTitle(), pictureFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(proposed.filter);
+    dialog.setDefaultSuffix(suffixOf(proposed));
+    dialog.selectFile(pictureBaseName(model_) + u'.' + suffixOf(proposed));
+    // Another kind chosen, the name proposed takes its suffix.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const TKind kind = kindOf(filter);
+        dialog.setDefaultSuffix(suffixOf(kind));
+        const QString typed = dialog.selectedFiles().value(0);
+        if (pictureFormatOf(typed) != TPictureFormat::unknown) {
+            dialog.selectFile(QFileInfo(typed).completeBaseName() + u'.' + suffixOf(kind));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        report(saveCancelledText());
+        return;
+    }
+    const TKind kind = kindOf(dialog.selectedNameFilter());
+    QString path = dialog.selectedFiles().constFirst();
+    TPictureFormat format = pictureFormatOf(path);
+    if (format == TPictureFormat::unknown) {
+        path += u'.' + suffixOf(kind);
+        format = kind.format;
+    }
+    const bool asKind = format == kind.format;
+    const QByteArray bytes =
+        format == TPictureFormat::svg
+            ? pictureSvg(model_, readout)
+            : pngBytes(pictureImage(model_, readout, asKind ? kind.scale : PaintBox1->scale(),
+                                    asKind ? kind.deviceRatio : screenRatio));
+    const QString name = QFileInfo(path).fileName();
+    if (bytes.isEmpty()) {
+        report(pictureNoMemoryText());
+        return;
+    }
+    if (const TWriteResult written = writeWhole(path, bytes); !written.ok()) {
+        report(notSavedText(name, writeFailureWords(path, written)));
+        return;
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    saveFilter_ = dialog.selectedNameFilter();
+    report(savedToText(name));
+}
+
+// The desktop's print dialog. Without a printer it offers a PDF file, named
+// for the cable, in the folder pictures are saved in. The picture is the one
+// shown when the user asked, as for saving.
+void TForm1::printPicture() {
+    if (!model_.validData) {
+        report(TStatus::noData);
+        return;
+    }
+    const std::vector<TReadoutRow> readout = PaintBox1->readout();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(pictureBaseName(model_));
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(
+            QDir(pictureFolder()).filePath(pictureBaseName(model_) + QStringLiteral(".pdf")));
+        report(noPrinterText());
+    }
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(printDialogTitle());
+    if (dialog.exec() != QDialog::Accepted) {
+        report(printCancelledText());
+        return;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        const QString name = QFileInfo(path).fileName();
+        const TWriteResult written = printPictureToPdf(printer, path, model_, readout);
+        report(written.ok() ? printedToText(name)
+                            : notPrintedToText(name, writeFailureWords(path, written)));
+        return;
+    }
+    report(::printPicture(printer, model_, readout) ? printedText(printer.printerName())
+                                                    : notPrintedText(printer.printerName()));
 }

@@ -7,9 +7,13 @@
 #include "cable_model.h"
 #include "key_repeat.h"
 #include "layout.h"
+#include "lesson.h"
 
 #include <QFont>
+#include <QImage>
+#include <QKeySequence>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +29,7 @@ class TSceneMap;
 class TSpeedButton;
 class TStaticText;
 class TStatusLabel;
+enum class TStatus;
 
 namespace ui {
 // Auto-repeat of a held adjust button, milliseconds: the second step comes
@@ -42,8 +47,10 @@ class TForm1 : public QWidget {
 
 public:
     // At a scale below 1 the whole window is shown that much smaller, for a
-    // screen that cannot hold it (see screen_fit.h).
-    explicit TForm1(QWidget* parent = nullptr, qreal scale = 1.0);
+    // screen that cannot hold it (see screen_fit.h). The window starts with
+    // the lesson's cable, and its readout shown once the window is up when
+    // the lesson asks for it.
+    explicit TForm1(QWidget* parent = nullptr, qreal scale = 1.0, const TLesson& lesson = {});
     qreal scale() const { return scale_; }
     ~TForm1() override;
 
@@ -75,6 +82,10 @@ public slots:
     void dataBtnClick();
     void resetBtnClick();
     void helpBtnClick();
+    // The picture's actions: on the clipboard, in a file, on paper.
+    void copyPicture();
+    void savePicture();
+    void printPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,8 +137,28 @@ private:
     // The scene map for the scene area's scale and its screen.
     std::unique_ptr<TSceneMap> makeSceneMap() const;
 
+    // The readout a lesson starts with, once the window is up.
+    void showLessonReadout();
+    // The picture's actions, each in its context menu and by its shortcut
+    // anywhere in the window.
+    void makePictureActions();
+    void addPictureAction(const QString& text, const QList<QKeySequence>& keys,
+                          void (TForm1::*act)());
+    // The picture as the scene area shows it, readout and all, at the
+    // screen's own pixels.
+    QImage pictureOnScreen() const;
+    // Where a file of the picture goes unless the user chooses otherwise.
+    QString pictureFolder() const;
+    // The status line says what an action did, and so does a screen reader.
+    void report(const QString& words);
+    void report(TStatus status);
+
     TCableModel model_;
-    std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
+    TLesson lesson_;
+    bool lessonReadout_ = false; // the lesson's readout, kept until the user first acts
+    QString saveFolder_;         // where the last picture was saved
+    QString saveFilter_;         // and in which of the save dialog's kinds
+    std::uint8_t btnCode_ = 0;   // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
     qreal scale_ = 1.0;
     qreal largestScale_ = 1.0;

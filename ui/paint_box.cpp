@@ -7,7 +7,9 @@
 #include "canvas.h"
 #include "focus_ring.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -33,6 +35,11 @@ void TPaintBox::focusOutEvent(QFocusEvent* event) {
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    if (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        showMenu(mapToGlobal(rect().center())); // where the Menu key opens it
+        return;
+    }
     if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
@@ -52,6 +59,24 @@ void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
     noteMousePress(this);
     QWidget::mousePressEvent(event);
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    showMenu(event->globalPos());
+}
+
+void TPaintBox::showMenu(const QPoint& at) {
+    if (actions().isEmpty()) {
+        return;
+    }
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(at);
 }
 
 void TPaintBox::setScale(qreal scale) {

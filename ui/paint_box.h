@@ -26,6 +26,9 @@
 // The area is the last stop of Tab: focused, it is described in words to
 // assistive technology, and Space or Enter asks for the words to be spoken
 // again. While the user moves by keyboard it shows the buttons' focus ring.
+//
+// Its context menu (the right button, the Menu key, Shift+F10) lists the
+// actions added to it, with their shortcuts.
 class TPaintBox : public QWidget, public TSceneScreen {
     Q_OBJECT
 
@@ -66,8 +69,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The menu of the area's actions, at that place on the screen.
+    void showMenu(const QPoint& at);
     QRegion toArea(const QRegion& inScene) const;
 
     QSize sceneSize_;

@@ -245,7 +245,8 @@ void TestTranslations::arabicNumbersTakeTheFullStop() {
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     TForm1 form;
     const TCableModel& model = TFormTestAccess::model(form);
-    QStringList texts{readoutWords(model, arabic), describeCable(model, TStatus::ok, arabic)};
+    QStringList texts{readoutWords(model, arabic),
+                      describeCable(model, statusText(TStatus::ok), arabic)};
     for (const TReadoutRow& row : readoutRows(model, arabic)) {
         texts << row.value;
     }
