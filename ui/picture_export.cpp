@@ -125,8 +125,13 @@ bool encodePng(const QImage& image, QByteArray* bytes) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, pngCompression);
     png_write_info(png, info);
-    png_set_filler(png, 0, PNG_FILLER_AFTER); // each pixel is blue, green, red, unused
+    // A 32-bit pixel of the picture is 0xffRRGGBB in the machine's order.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png_set_filler(png, 0, PNG_FILLER_AFTER); // blue, green, red, unused
     png_set_bgr(png);
+#else
+    png_set_filler(png, 0, PNG_FILLER_BEFORE); // unused, red, green, blue
+#endif
     for (int y = 0; y < image.height(); ++y) {
         png_write_row(png, image.constScanLine(y));
     }
