@@ -237,23 +237,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: لا توجد ذاكرة كافية لرسم النافذة</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>لا توجد ذاكرة كافية لرسم النافذة</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: معامل التكبير %1 أصغر من أن تُرسم به النافذة</translation>
+        <translation>معامل التكبير %1 أصغر من أن تُرسم به النافذة</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: لم يُعثر على أي خط؛ ثبّت الحزمة fonts-liberation2</translation>
+        <translation>لم يُعثر على أي خط؛ ثبّت الحزمة fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: لا توجد شاشة تُفتح عليها النافذة؛ شغّل Zerlinth من جلسة سطح مكتب، أو اضبط DISPLAY على خادم X يعمل</translation>
+        <translation>لا توجد شاشة تُفتح عليها النافذة؛ شغّل Zerlinth من جلسة سطح مكتب، أو اضبط DISPLAY على خادم X يعمل</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -274,6 +274,21 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>تعذّر فتح نافذة بنظام النوافذ &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>تعذّر رسم النافذة: للشاشة %1 بت لكل بكسل، ويحتاج Zerlinth إلى %2 على الأقل؛ شغّل الشاشة بعمق ألوان 24 بت</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>تعذّرت قراءة لوحة المفاتيح: ليس لخادم X على الشاشة &quot;%1&quot; امتداد لوحة المفاتيح (XKEYBOARD)، ومن دونه لا يُميَّز مفتاح مضغوط باستمرار من مفاتيح تُضغط من جديد؛ شغّل Zerlinth على خادم X فيه هذا الامتداد</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>تعذّر فتح نافذة: سطح المكتب جلسة Wayland (WAYLAND_DISPLAY &quot;%1&quot;)، ومنصة Wayland الخاصة بـ Qt غير مثبّتة، ولم يُحدَّد أي خادم X (DISPLAY)؛ ثبّت الحزمة qt6-wayland، أو اضبط DISPLAY على خادم X يعمل</translation>
     </message>
 </context>
 </TS>

@@ -237,23 +237,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: zu wenig Speicher, um das Fenster zu zeichnen</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>zu wenig Speicher, um das Fenster zu zeichnen</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: der Skalierungsfaktor %1 ist zu klein, um das Fenster zu zeichnen</translation>
+        <translation>der Skalierungsfaktor %1 ist zu klein, um das Fenster zu zeichnen</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: keine Schriften gefunden; installieren Sie das Paket fonts-liberation2</translation>
+        <translation>keine Schriften gefunden; installieren Sie das Paket fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -274,6 +274,21 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>kein Fenster mit dem Fenstersystem „%1“ zu öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>das Fenster ist nicht zu zeichnen: der Bildschirm hat %1 Bit pro Pixel, und Zerlinth braucht mindestens %2; betreiben Sie den Bildschirm mit einer Farbtiefe von 24 Bit</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>die Tastatur ist nicht zu lesen: der X-Server auf dem Display „%1“ hat keine Tastaturerweiterung (XKEYBOARD), ohne die sich eine gehaltene Taste nicht von erneut gedrückten unterscheiden lässt; starten Sie Zerlinth auf einem X-Server, der sie hat</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>kein Fenster zu öffnen: der Desktop ist eine Wayland-Sitzung (WAYLAND_DISPLAY „%1“), Qts Wayland-Plattform ist nicht installiert, und kein X-Server ist angegeben (DISPLAY); installieren Sie das Paket qt6-wayland, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
 </context>
 </TS>

@@ -237,23 +237,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: no hay memoria suficiente para dibujar la ventana</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>no hay memoria suficiente para dibujar la ventana</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: el factor de escala %1 es demasiado pequeño para dibujar la ventana</translation>
+        <translation>el factor de escala %1 es demasiado pequeño para dibujar la ventana</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: no se encontró ninguna fuente tipográfica; instale el paquete fonts-liberation2</translation>
+        <translation>no se encontró ninguna fuente tipográfica; instale el paquete fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: no hay ninguna pantalla en la que abrir la ventana; inicie Zerlinth desde una sesión de escritorio o haga que DISPLAY indique un servidor X en funcionamiento</translation>
+        <translation>no hay ninguna pantalla en la que abrir la ventana; inicie Zerlinth desde una sesión de escritorio o haga que DISPLAY indique un servidor X en funcionamiento</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -274,6 +274,21 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>no se puede abrir una ventana con el sistema de ventanas «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>no se puede dibujar la ventana: la pantalla tiene %1 bits por píxel y Zerlinth necesita al menos %2; ponga la pantalla a una profundidad de color de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>no se puede leer el teclado: el servidor X de la pantalla «%1» no tiene extensión de teclado (XKEYBOARD), sin la cual una tecla mantenida no se distingue de teclas pulsadas de nuevo; inicie Zerlinth en un servidor X que la tenga</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>no se puede abrir una ventana: el escritorio es una sesión Wayland (WAYLAND_DISPLAY «%1»), la plataforma Wayland de Qt no está instalada y no se indica ningún servidor X (DISPLAY); instale el paquete qt6-wayland o haga que DISPLAY indique un servidor X en funcionamiento</translation>
     </message>
 </context>
 </TS>

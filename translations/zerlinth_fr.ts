@@ -237,23 +237,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: mémoire insuffisante pour dessiner la fenêtre</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>mémoire insuffisante pour dessiner la fenêtre</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: le facteur d’échelle %1 est trop petit pour dessiner la fenêtre</translation>
+        <translation>le facteur d’échelle %1 est trop petit pour dessiner la fenêtre</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: aucune police de caractères trouvée ; installez le paquet fonts-liberation2</translation>
+        <translation>aucune police de caractères trouvée ; installez le paquet fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: aucun écran où ouvrir la fenêtre ; lancez Zerlinth depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X en marche</translation>
+        <translation>aucun écran où ouvrir la fenêtre ; lancez Zerlinth depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X en marche</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -274,6 +274,21 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>impossible d’ouvrir une fenêtre avec le système de fenêtrage « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>impossible de dessiner la fenêtre : l’écran a %1 bits par pixel et Zerlinth en demande au moins %2 ; réglez l’écran sur une profondeur de couleur de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>impossible de lire le clavier : le serveur X de l’écran « %1 » n’a pas d’extension clavier (XKEYBOARD), sans laquelle une touche maintenue ne se distingue pas de touches pressées de nouveau ; lancez Zerlinth sur un serveur X qui l’a</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>impossible d’ouvrir une fenêtre : le bureau est une session Wayland (WAYLAND_DISPLAY « %1 »), la plateforme Wayland de Qt n’est pas installée et aucun serveur X n’est indiqué (DISPLAY) ; installez le paquet qt6-wayland, ou faites pointer DISPLAY vers un serveur X en marche</translation>
     </message>
 </context>
 </TS>

@@ -237,23 +237,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: memória insuficiente para desenhar a janela</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>memória insuficiente para desenhar a janela</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: o fator de escala %1 é pequeno demais para desenhar a janela</translation>
+        <translation>o fator de escala %1 é pequeno demais para desenhar a janela</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: nenhuma fonte encontrada; instale o pacote fonts-liberation2</translation>
+        <translation>nenhuma fonte encontrada; instale o pacote fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: não há tela onde abrir a janela; inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
+        <translation>não há tela onde abrir a janela; inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -274,6 +274,21 @@
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
         <translation>não foi possível abrir uma janela com o sistema de janelas &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>não foi possível desenhar a janela: a tela tem %1 bits por pixel e o Zerlinth precisa de pelo menos %2; use a tela com uma profundidade de cor de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>não foi possível ler o teclado: o servidor X do display &quot;%1&quot; não tem a extensão de teclado (XKEYBOARD), sem a qual uma tecla mantida pressionada não se distingue de teclas pressionadas de novo; inicie o Zerlinth em um servidor X que a tenha</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>não foi possível abrir uma janela: a área de trabalho é uma sessão Wayland (WAYLAND_DISPLAY &quot;%1&quot;), a plataforma Wayland do Qt não está instalada e nenhum servidor X foi indicado (DISPLAY); instale o pacote qt6-wayland ou defina DISPLAY com um servidor X em execução</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -30,6 +29,10 @@ struct THeldMessage {
 QList<THeldMessage> held;
 QtMessageHandler previous = nullptr;
 bool guarding = false;
+bool platformAsked = false; // the user named a window system (QT_QPA_PLATFORM)
+
+const QLatin1String missingPlugin("Could not find the Qt platform plugin");
+const QLatin1String missingWayland("Could not find the Qt platform plugin \"wayland\"");
 
 QString environment(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
@@ -49,7 +52,14 @@ QString explainFailure(const QString& fatal) {
     const QString platform = QRegularExpression(QStringLiteral("platform plugin \"([^\"]*)\""))
                                  .match(messages)
                                  .captured(1);
-    if (messages.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+    // Unasked, Qt tries Wayland first in a Wayland session, then X.
+    if (!platformAsked && messages.contains(missingWayland)) {
+        if (environment("DISPLAY").isEmpty()) {
+            return noWaylandPlatformMessage(environment("WAYLAND_DISPLAY"));
+        }
+        return noXServerMessage(environment("DISPLAY"));
+    }
+    if (messages.contains(missingPlugin)) {
         return noWindowSystemMessage(platform);
     }
     if (platform == QLatin1String("xcb") || messages.contains(QLatin1String("qt.qpa.xcb"))) {
@@ -66,7 +76,7 @@ QString explainFailure(const QString& fatal) {
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt would abort next; end here instead, with the one line.
-        std::fprintf(stderr, "zerlinth: %s\n", qPrintable(explainFailure(text)));
+        sayLine(explainFailure(text));
         std::_Exit(1);
     }
     held.append({type, QString::fromLatin1(context.category), QString::fromLatin1(context.file),
@@ -77,12 +87,17 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 TDisplayGuard::TDisplayGuard() {
     held.clear();
+    platformAsked = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     previous = qInstallMessageHandler(holdMessage);
     guarding = true;
 }
 
 TDisplayGuard::~TDisplayGuard() {
-    release();
+    if (guarding) {
+        held.clear();
+        guarding = false;
+        qInstallMessageHandler(previous);
+    }
 }
 
 void TDisplayGuard::release() {
@@ -93,6 +108,11 @@ void TDisplayGuard::release() {
     qInstallMessageHandler(previous);
     const QList<THeldMessage> messages = std::exchange(held, {});
     for (const THeldMessage& m : messages) {
+        // Without Qt's Wayland platform a Wayland session is shown through
+        // its X server, as the user asked for nothing else: no news.
+        if (!platformAsked && m.text.startsWith(missingWayland)) {
+            continue;
+        }
         const QByteArray category = m.category.toLatin1(), file = m.file.toLatin1(),
                          function = m.function.toLatin1();
         const QMessageLogContext context(file.constData(), m.line, function.constData(),
@@ -101,11 +121,10 @@ void TDisplayGuard::release() {
     }
 }
 
-const char* TDisplayGuard::missingDisplay() {
+QString TDisplayGuard::missingDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        static const QByteArray line = noDisplayMessage().toLocal8Bit();
-        return line.constData();
+        return noDisplayMessage();
     }
-    return nullptr;
+    return QString();
 }
