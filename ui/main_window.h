@@ -28,12 +28,12 @@ namespace ui {
 constexpr int repeatFirstInterval = 600;
 constexpr int repeatSpeedUp = 50;
 constexpr int repeatFastestInterval = 200;
-// A tick of the repeat that comes this much later than due follows a
-// hold-up (the program was stopped, or starved of time): the step then waits
-// this long for the input that waited too, so that a release made meanwhile
-// ends the repeat first, milliseconds.
+// A tick of the repeat more than repeatHeldUp later than due follows a
+// hold-up (the program was stopped, or starved of time). Its step then waits
+// repeatHeldUpWait for the input that waited too, so that a release made
+// meanwhile ends the repeat first. Milliseconds.
 constexpr int repeatHeldUp = 100;
-constexpr int repeatHeldUpWait = 100;
+constexpr int repeatHeldUpWait = 50;
 
 } // namespace ui
 
