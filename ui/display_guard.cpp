@@ -30,12 +30,28 @@ QList<THeldMessage> held;
 QtMessageHandler previous = nullptr;
 bool guarding = false;
 bool platformAsked = false; // the user named a window system (QT_QPA_PLATFORM)
+bool xChosen = false;       // QT_QPA_PLATFORM set here for Qt's start-up alone
 
 const QLatin1String missingPlugin("Could not find the Qt platform plugin");
 const QLatin1String missingWayland("Could not find the Qt platform plugin \"wayland\"");
 
 QString environment(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// GNOME draws no title bar round a Wayland window, and Qt 6.4 then draws one
+// of its own with a maximise button, which a window of fixed size cannot
+// honour. GNOME's X server draws it a title bar as it should.
+bool gnomeWithX() {
+    return !platformAsked && !environment("WAYLAND_DISPLAY").isEmpty() &&
+           !environment("DISPLAY").isEmpty() &&
+           environment("XDG_CURRENT_DESKTOP").split(u':').contains(u"GNOME", Qt::CaseInsensitive);
+}
+
+void takeOutChosenPlatform() {
+    if (std::exchange(xChosen, false)) {
+        qunsetenv("QT_QPA_PLATFORM"); // the programs the window starts choose their own
+    }
 }
 
 QString heldText() {
@@ -88,11 +104,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 TDisplayGuard::TDisplayGuard() {
     held.clear();
     platformAsked = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (gnomeWithX()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        xChosen = true;
+    }
     previous = qInstallMessageHandler(holdMessage);
     guarding = true;
 }
 
 TDisplayGuard::~TDisplayGuard() {
+    takeOutChosenPlatform();
     if (guarding) {
         held.clear();
         guarding = false;
@@ -105,6 +126,7 @@ void TDisplayGuard::release() {
         return;
     }
     guarding = false;
+    takeOutChosenPlatform();
     qInstallMessageHandler(previous);
     const QList<THeldMessage> messages = std::exchange(held, {});
     for (const THeldMessage& m : messages) {

@@ -14,6 +14,10 @@
 // for Qt's word that it has no Wayland platform when the user named no window
 // system: Qt then opens the window through the X server, as it should. A
 // start refused before that, with its own one line, drops them.
+//
+// In a GNOME Wayland session with its X server, and no window system named,
+// the window opens on the X server: GNOME draws Wayland windows no title bar,
+// and the one Qt draws instead offers to maximise a window of fixed size.
 class TDisplayGuard {
 public:
     TDisplayGuard();
