@@ -29,10 +29,10 @@ constexpr int repeatFirstInterval = 600;
 constexpr int repeatSpeedUp = 50;
 constexpr int repeatFastestInterval = 200;
 // A tick of the repeat more than repeatHeldUp later than due follows a
-// hold-up (the program was stopped, or starved of time). Its step then waits
-// repeatHeldUpWait for the input that waited too, so that a release made
-// meanwhile ends the repeat first. Milliseconds.
-constexpr int repeatHeldUp = 100;
+// hold-up (the program was stopped, or suspended), not mere slowness. Its
+// step then waits repeatHeldUpWait for the input that waited too, so that a
+// release made meanwhile ends the repeat first. Milliseconds.
+constexpr int repeatHeldUp = 500;
 constexpr int repeatHeldUpWait = 50;
 
 } // namespace ui

@@ -124,6 +124,13 @@ bool TWaylandSession::start() {
     env_.insert("SWAYSOCK", ipc);
     env_.insert("XDG_RUNTIME_DIR", clientDir_.path());
     env_.insert("XDG_SESSION_TYPE", "wayland");
+    // Under AddressSanitizer, Qt's Wayland platform leaves its objects of the
+    // compositor's protocol to the end of the process, on stacks through a
+    // plugin Qt has unloaded by then, which no suppression can name. Leaks
+    // are looked for on X, where the program's own would show as well.
+    if (env_.contains("ASAN_OPTIONS")) {
+        env_.insert("ASAN_OPTIONS", env_.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    }
     if (!run({"swaymsg", "-t", "get_outputs"}).contains("HEADLESS-1")) {
         error_ = "sway answers nothing";
         return false;

@@ -43,12 +43,10 @@ bool TXSession::start() {
         }
         const QString display = QString(":%1").arg(number);
         xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        xvfb_.start("Xvfb", {display, "-screen", "0",
-                             QString("%1x%2x%3")
-                                 .arg(screen_.width())
-                                 .arg(screen_.height())
-                                 .arg(depth_),
-                             "-nolisten", "tcp", "-noreset"});
+        xvfb_.start("Xvfb",
+                    {display, "-screen", "0",
+                     QString("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(depth_),
+                     "-nolisten", "tcp", "-noreset"});
         if (!xvfb_.waitForStarted()) {
             error_ = "Xvfb did not start";
             return false;
