@@ -377,23 +377,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: لا توجد ذاكرة كافية لرسم النافذة</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>لا توجد ذاكرة كافية لرسم النافذة</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: معامل التكبير %1 أصغر من أن تُرسم به النافذة</translation>
+        <translation>معامل التكبير %1 أصغر من أن تُرسم به النافذة</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: لم يُعثر على أي خط؛ ثبّت الحزمة fonts-liberation2</translation>
+        <translation>لم يُعثر على أي خط؛ ثبّت الحزمة fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: لا توجد شاشة تُفتح عليها النافذة؛ شغّل Zerlinth من جلسة سطح مكتب، أو اضبط DISPLAY على خادم X يعمل</translation>
+        <translation>لا توجد شاشة تُفتح عليها النافذة؛ شغّل Zerlinth من جلسة سطح مكتب، أو اضبط DISPLAY على خادم X يعمل</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -416,90 +416,90 @@
         <translation>تعذّر فتح نافذة بنظام النوافذ &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>zerlinth: يحتاج %1 إلى قيمة، مثل %1 %2</translation>
+        <translation>يحتاج %1 إلى قيمة، مثل %1 %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 takes no value</source>
+        <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>zerlinth: لا يأخذ %1 أي قيمة</translation>
+        <translation>لا يأخذ %1 أي قيمة</translation>
     </message>
     <message>
-        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>zerlinth: تتعذّر قراءة سطر الأوامر؛ يسرد zerlinth --help الخيارات</translation>
+        <translation>تتعذّر قراءة سطر الأوامر؛ يسرد zerlinth --help الخيارات</translation>
     </message>
     <message>
-        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>zerlinth: يأخذ --lengths ثلاثة أطوال تفصل بينها فواصل، مثل 10,20,8؛ وفي &quot;%1&quot; منها %2</translation>
+        <translation>يأخذ --lengths ثلاثة أطوال تفصل بينها فواصل، مثل 10,20,8؛ وفي &quot;%1&quot; منها %2</translation>
     </message>
     <message>
-        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>zerlinth: يأخذ --weights وزنين تفصل بينهما فاصلة، مثل 3,5؛ وفي &quot;%1&quot; منها %2</translation>
+        <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>يأخذ --weights وزنين تفصل بينهما فاصلة، مثل 3,5؛ وفي &quot;%1&quot; منها %2</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <source>each length must be a whole number; &quot;%1&quot; is not one</source>
         <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
-        <translation>zerlinth: يجب أن يكون كل طول عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
+        <translation>يجب أن يكون كل طول عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
-        <translation>zerlinth: يجب أن يكون كل وزن عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
+        <source>each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>يجب أن يكون كل وزن عددًا صحيحًا؛ و&quot;%1&quot; ليس كذلك</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>zerlinth: يجب أن يكون كل طول بين %1 و%2؛ وطول الجزء %3 هو %4</translation>
+        <translation>يجب أن يكون كل طول بين %1 و%2؛ وطول الجزء %3 هو %4</translation>
     </message>
     <message>
-        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>zerlinth: يجب أن يكون مجموع الأطوال الثلاثة بين %1 و%2؛ %3 + %4 + %5 = %6</translation>
+        <translation>يجب أن يكون مجموع الأطوال الثلاثة بين %1 و%2؛ %3 + %4 + %5 = %6</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>zerlinth: يجب أن يكون كل وزن بين %1 و%2؛ ووزن الحمل %3 هو %4</translation>
+        <translation>يجب أن يكون كل وزن بين %1 و%2؛ ووزن الحمل %3 هو %4</translation>
     </message>
     <message>
-        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>zerlinth: لا يُعرف نوع الصورة التي تُكتب في &quot;%1&quot;: يجب أن ينتهي اسم الملف بـ .png أو .svg</translation>
+        <translation>لا يُعرف نوع الصورة التي تُكتب في &quot;%1&quot;: يجب أن ينتهي اسم الملف بـ .png أو .svg</translation>
     </message>
     <message>
-        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>zerlinth: يجب أن تكون قيمة --scale %1 أو %2 أو %3؛ و&quot;%4&quot; ليست أيًّا منها</translation>
+        <translation>يجب أن تكون قيمة --scale %1 أو %2 أو %3؛ و&quot;%4&quot; ليست أيًّا منها</translation>
     </message>
     <message>
-        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <source>--scale is for --export to a PNG file</source>
         <extracomment>--scale and --export are options; keep them as they are</extracomment>
-        <translation>zerlinth: الخيار --scale خاص بـ --export إلى ملف PNG</translation>
+        <translation>الخيار --scale خاص بـ --export إلى ملف PNG</translation>
     </message>
     <message>
-        <source>zerlinth: no shape of this cable was found</source>
-        <translation>zerlinth: لم يُعثر على شكل لهذا الحبل</translation>
+        <source>no shape of this cable was found</source>
+        <translation>لم يُعثر على شكل لهذا الحبل</translation>
     </message>
     <message>
-        <source>zerlinth: not enough memory to draw the picture</source>
-        <translation>zerlinth: الذاكرة لا تكفي لرسم الصورة</translation>
+        <source>not enough memory to draw the picture</source>
+        <translation>الذاكرة لا تكفي لرسم الصورة</translation>
     </message>
     <message>
-        <source>zerlinth: cannot write %1: %2</source>
+        <source>cannot write %1: %2</source>
         <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
-        <translation>zerlinth: تتعذّر كتابة %1: %2</translation>
+        <translation>تتعذّر كتابة %1: %2</translation>
     </message>
     <message>
-        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>zerlinth: خيار غير معروف %1؛ يسرد zerlinth --help الخيارات</translation>
+        <translation>خيار غير معروف %1؛ يسرد zerlinth --help الخيارات</translation>
     </message>
     <message>
-        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>zerlinth: وسيط غير متوقع &quot;%1&quot;؛ يسرد zerlinth --help الخيارات</translation>
+        <translation>وسيط غير متوقع &quot;%1&quot;؛ يسرد zerlinth --help الخيارات</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -580,6 +580,21 @@
         <source>the disk is full</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
         <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>تعذّر رسم النافذة: للشاشة %1 بت لكل بكسل، ويحتاج Zerlinth إلى %2 على الأقل؛ شغّل الشاشة بعمق ألوان 24 بت</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>تعذّرت قراءة لوحة المفاتيح: ليس لخادم X على الشاشة &quot;%1&quot; امتداد لوحة المفاتيح (XKEYBOARD)، ومن دونه لا يُميَّز مفتاح مضغوط باستمرار من مفاتيح تُضغط من جديد؛ شغّل Zerlinth على خادم X فيه هذا الامتداد</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>تعذّر فتح نافذة: سطح المكتب جلسة Wayland (WAYLAND_DISPLAY &quot;%1&quot;)، ومنصة Wayland الخاصة بـ Qt غير مثبّتة، ولم يُحدَّد أي خادم X (DISPLAY)؛ ثبّت الحزمة qt6-wayland، أو اضبط DISPLAY على خادم X يعمل</translation>
     </message>
     <message>
         <source>it could not be written whole</source>

@@ -377,23 +377,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: zu wenig Speicher, um das Fenster zu zeichnen</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>zu wenig Speicher, um das Fenster zu zeichnen</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: der Skalierungsfaktor %1 ist zu klein, um das Fenster zu zeichnen</translation>
+        <translation>der Skalierungsfaktor %1 ist zu klein, um das Fenster zu zeichnen</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: keine Schriften gefunden; installieren Sie das Paket fonts-liberation2</translation>
+        <translation>keine Schriften gefunden; installieren Sie das Paket fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -416,90 +416,90 @@
         <translation>kein Fenster mit dem Fenstersystem „%1“ zu öffnen: %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>zerlinth: %1 braucht einen Wert, etwa %1 %2</translation>
+        <translation>%1 braucht einen Wert, etwa %1 %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 takes no value</source>
+        <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>zerlinth: %1 nimmt keinen Wert</translation>
+        <translation>%1 nimmt keinen Wert</translation>
     </message>
     <message>
-        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>zerlinth: die Befehlszeile kann nicht gelesen werden; zerlinth --help zeigt die Optionen</translation>
+        <translation>die Befehlszeile kann nicht gelesen werden; zerlinth --help zeigt die Optionen</translation>
     </message>
     <message>
-        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>zerlinth: --lengths nimmt drei Längen, durch Kommas getrennt, etwa 10,20,8; „%1“ enthält %2</translation>
+        <translation>--lengths nimmt drei Längen, durch Kommas getrennt, etwa 10,20,8; „%1“ enthält %2</translation>
     </message>
     <message>
-        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>zerlinth: --weights nimmt zwei Gewichte, durch ein Komma getrennt, etwa 3,5; „%1“ enthält %2</translation>
+        <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>--weights nimmt zwei Gewichte, durch ein Komma getrennt, etwa 3,5; „%1“ enthält %2</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <source>each length must be a whole number; &quot;%1&quot; is not one</source>
         <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
-        <translation>zerlinth: jede Länge muss eine ganze Zahl sein; „%1“ ist keine</translation>
+        <translation>jede Länge muss eine ganze Zahl sein; „%1“ ist keine</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
-        <translation>zerlinth: jedes Gewicht muss eine ganze Zahl sein; „%1“ ist keine</translation>
+        <source>each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>jedes Gewicht muss eine ganze Zahl sein; „%1“ ist keine</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>zerlinth: jede Länge muss zwischen %1 und %2 liegen; Teil %3 ist %4</translation>
+        <translation>jede Länge muss zwischen %1 und %2 liegen; Teil %3 ist %4</translation>
     </message>
     <message>
-        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>zerlinth: die drei Längen müssen zusammen zwischen %1 und %2 ergeben; %3 + %4 + %5 = %6</translation>
+        <translation>die drei Längen müssen zusammen zwischen %1 und %2 ergeben; %3 + %4 + %5 = %6</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>zerlinth: jedes Gewicht muss zwischen %1 und %2 liegen; Last %3 ist %4</translation>
+        <translation>jedes Gewicht muss zwischen %1 und %2 liegen; Last %3 ist %4</translation>
     </message>
     <message>
-        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>zerlinth: unklar, welche Art Bild in „%1“ geschrieben werden soll: der Dateiname muss auf .png oder .svg enden</translation>
+        <translation>unklar, welche Art Bild in „%1“ geschrieben werden soll: der Dateiname muss auf .png oder .svg enden</translation>
     </message>
     <message>
-        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>zerlinth: --scale muss %1, %2 oder %3 sein; „%4“ ist nichts davon</translation>
+        <translation>--scale muss %1, %2 oder %3 sein; „%4“ ist nichts davon</translation>
     </message>
     <message>
-        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <source>--scale is for --export to a PNG file</source>
         <extracomment>--scale and --export are options; keep them as they are</extracomment>
-        <translation>zerlinth: --scale gilt nur für --export in eine PNG-Datei</translation>
+        <translation>--scale gilt nur für --export in eine PNG-Datei</translation>
     </message>
     <message>
-        <source>zerlinth: no shape of this cable was found</source>
-        <translation>zerlinth: für dieses Seil wurde keine Form gefunden</translation>
+        <source>no shape of this cable was found</source>
+        <translation>für dieses Seil wurde keine Form gefunden</translation>
     </message>
     <message>
-        <source>zerlinth: not enough memory to draw the picture</source>
-        <translation>zerlinth: zu wenig Speicher, um das Bild zu zeichnen</translation>
+        <source>not enough memory to draw the picture</source>
+        <translation>zu wenig Speicher, um das Bild zu zeichnen</translation>
     </message>
     <message>
-        <source>zerlinth: cannot write %1: %2</source>
+        <source>cannot write %1: %2</source>
         <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
-        <translation>zerlinth: %1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>zerlinth: unbekannte Option %1; zerlinth --help zeigt die Optionen</translation>
+        <translation>unbekannte Option %1; zerlinth --help zeigt die Optionen</translation>
     </message>
     <message>
-        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>zerlinth: unerwartetes Argument „%1“; zerlinth --help zeigt die Optionen</translation>
+        <translation>unerwartetes Argument „%1“; zerlinth --help zeigt die Optionen</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -580,6 +580,21 @@
         <source>the disk is full</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
         <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>das Fenster ist nicht zu zeichnen: der Bildschirm hat %1 Bit pro Pixel, und Zerlinth braucht mindestens %2; betreiben Sie den Bildschirm mit einer Farbtiefe von 24 Bit</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>die Tastatur ist nicht zu lesen: der X-Server auf dem Display „%1“ hat keine Tastaturerweiterung (XKEYBOARD), ohne die sich eine gehaltene Taste nicht von erneut gedrückten unterscheiden lässt; starten Sie Zerlinth auf einem X-Server, der sie hat</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>kein Fenster zu öffnen: der Desktop ist eine Wayland-Sitzung (WAYLAND_DISPLAY „%1“), Qts Wayland-Plattform ist nicht installiert, und kein X-Server ist angegeben (DISPLAY); installieren Sie das Paket qt6-wayland, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>it could not be written whole</source>

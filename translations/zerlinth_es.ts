@@ -377,23 +377,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: no hay memoria suficiente para dibujar la ventana</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>no hay memoria suficiente para dibujar la ventana</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: el factor de escala %1 es demasiado pequeño para dibujar la ventana</translation>
+        <translation>el factor de escala %1 es demasiado pequeño para dibujar la ventana</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: no se encontró ninguna fuente tipográfica; instale el paquete fonts-liberation2</translation>
+        <translation>no se encontró ninguna fuente tipográfica; instale el paquete fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: no hay ninguna pantalla en la que abrir la ventana; inicie Zerlinth desde una sesión de escritorio o haga que DISPLAY indique un servidor X en funcionamiento</translation>
+        <translation>no hay ninguna pantalla en la que abrir la ventana; inicie Zerlinth desde una sesión de escritorio o haga que DISPLAY indique un servidor X en funcionamiento</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -416,90 +416,90 @@
         <translation>no se puede abrir una ventana con el sistema de ventanas «%1»: %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>zerlinth: %1 necesita un valor, por ejemplo %1 %2</translation>
+        <translation>%1 necesita un valor, por ejemplo %1 %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 takes no value</source>
+        <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>zerlinth: %1 no admite ningún valor</translation>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
-        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>zerlinth: no se puede leer la línea de órdenes; zerlinth --help muestra las opciones</translation>
+        <translation>no se puede leer la línea de órdenes; zerlinth --help muestra las opciones</translation>
     </message>
     <message>
-        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>zerlinth: --lengths admite tres longitudes separadas por comas, por ejemplo 10,20,8; «%1» tiene %2</translation>
+        <translation>--lengths admite tres longitudes separadas por comas, por ejemplo 10,20,8; «%1» tiene %2</translation>
     </message>
     <message>
-        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>zerlinth: --weights admite dos pesos separados por una coma, por ejemplo 3,5; «%1» tiene %2</translation>
+        <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>--weights admite dos pesos separados por una coma, por ejemplo 3,5; «%1» tiene %2</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <source>each length must be a whole number; &quot;%1&quot; is not one</source>
         <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
-        <translation>zerlinth: cada longitud debe ser un número entero; «%1» no lo es</translation>
+        <translation>cada longitud debe ser un número entero; «%1» no lo es</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
-        <translation>zerlinth: cada peso debe ser un número entero; «%1» no lo es</translation>
+        <source>each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>cada peso debe ser un número entero; «%1» no lo es</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>zerlinth: cada longitud debe estar entre %1 y %2; el segmento %3 mide %4</translation>
+        <translation>cada longitud debe estar entre %1 y %2; el segmento %3 mide %4</translation>
     </message>
     <message>
-        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>zerlinth: las tres longitudes deben sumar entre %1 y %2; %3 + %4 + %5 = %6</translation>
+        <translation>las tres longitudes deben sumar entre %1 y %2; %3 + %4 + %5 = %6</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>zerlinth: cada peso debe estar entre %1 y %2; la pesa %3 pesa %4</translation>
+        <translation>cada peso debe estar entre %1 y %2; la pesa %3 pesa %4</translation>
     </message>
     <message>
-        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>zerlinth: no se sabe qué imagen escribir en «%1»: el nombre del archivo debe terminar en .png o .svg</translation>
+        <translation>no se sabe qué imagen escribir en «%1»: el nombre del archivo debe terminar en .png o .svg</translation>
     </message>
     <message>
-        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>zerlinth: --scale debe ser %1, %2 o %3; «%4» no es ninguno de ellos</translation>
+        <translation>--scale debe ser %1, %2 o %3; «%4» no es ninguno de ellos</translation>
     </message>
     <message>
-        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <source>--scale is for --export to a PNG file</source>
         <extracomment>--scale and --export are options; keep them as they are</extracomment>
-        <translation>zerlinth: --scale solo sirve con --export a un archivo PNG</translation>
+        <translation>--scale solo sirve con --export a un archivo PNG</translation>
     </message>
     <message>
-        <source>zerlinth: no shape of this cable was found</source>
-        <translation>zerlinth: no se encontró ninguna forma para este cable</translation>
+        <source>no shape of this cable was found</source>
+        <translation>no se encontró ninguna forma para este cable</translation>
     </message>
     <message>
-        <source>zerlinth: not enough memory to draw the picture</source>
-        <translation>zerlinth: no hay memoria suficiente para dibujar la imagen</translation>
+        <source>not enough memory to draw the picture</source>
+        <translation>no hay memoria suficiente para dibujar la imagen</translation>
     </message>
     <message>
-        <source>zerlinth: cannot write %1: %2</source>
+        <source>cannot write %1: %2</source>
         <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
-        <translation>zerlinth: no se puede escribir %1: %2</translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>zerlinth: opción desconocida %1; zerlinth --help muestra las opciones</translation>
+        <translation>opción desconocida %1; zerlinth --help muestra las opciones</translation>
     </message>
     <message>
-        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>zerlinth: argumento inesperado «%1»; zerlinth --help muestra las opciones</translation>
+        <translation>argumento inesperado «%1»; zerlinth --help muestra las opciones</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -580,6 +580,21 @@
         <source>the disk is full</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
         <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>no se puede dibujar la ventana: la pantalla tiene %1 bits por píxel y Zerlinth necesita al menos %2; ponga la pantalla a una profundidad de color de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>no se puede leer el teclado: el servidor X de la pantalla «%1» no tiene extensión de teclado (XKEYBOARD), sin la cual una tecla mantenida no se distingue de teclas pulsadas de nuevo; inicie Zerlinth en un servidor X que la tenga</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>no se puede abrir una ventana: el escritorio es una sesión Wayland (WAYLAND_DISPLAY «%1»), la plataforma Wayland de Qt no está instalada y no se indica ningún servidor X (DISPLAY); instale el paquete qt6-wayland o haga que DISPLAY indique un servidor X en funcionamiento</translation>
     </message>
     <message>
         <source>it could not be written whole</source>

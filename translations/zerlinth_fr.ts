@@ -377,23 +377,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: mémoire insuffisante pour dessiner la fenêtre</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>mémoire insuffisante pour dessiner la fenêtre</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: le facteur d’échelle %1 est trop petit pour dessiner la fenêtre</translation>
+        <translation>le facteur d’échelle %1 est trop petit pour dessiner la fenêtre</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: aucune police de caractères trouvée ; installez le paquet fonts-liberation2</translation>
+        <translation>aucune police de caractères trouvée ; installez le paquet fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: aucun écran où ouvrir la fenêtre ; lancez Zerlinth depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X en marche</translation>
+        <translation>aucun écran où ouvrir la fenêtre ; lancez Zerlinth depuis une session de bureau, ou faites pointer DISPLAY vers un serveur X en marche</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -416,90 +416,90 @@
         <translation>impossible d’ouvrir une fenêtre avec le système de fenêtrage « %1 » : %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>zerlinth: %1 demande une valeur, par exemple %1 %2</translation>
+        <translation>%1 demande une valeur, par exemple %1 %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 takes no value</source>
+        <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>zerlinth: %1 ne prend pas de valeur</translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
-        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>zerlinth: impossible de lire la ligne de commande ; zerlinth --help donne la liste des options</translation>
+        <translation>impossible de lire la ligne de commande ; zerlinth --help donne la liste des options</translation>
     </message>
     <message>
-        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>zerlinth: --lengths prend trois longueurs séparées par des virgules, par exemple 10,20,8 ; « %1 » en contient %2</translation>
+        <translation>--lengths prend trois longueurs séparées par des virgules, par exemple 10,20,8 ; « %1 » en contient %2</translation>
     </message>
     <message>
-        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>zerlinth: --weights prend deux poids séparés par une virgule, par exemple 3,5 ; « %1 » en contient %2</translation>
+        <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>--weights prend deux poids séparés par une virgule, par exemple 3,5 ; « %1 » en contient %2</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <source>each length must be a whole number; &quot;%1&quot; is not one</source>
         <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
-        <translation>zerlinth: chaque longueur doit être un nombre entier ; « %1 » n’en est pas un</translation>
+        <translation>chaque longueur doit être un nombre entier ; « %1 » n’en est pas un</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
-        <translation>zerlinth: chaque poids doit être un nombre entier ; « %1 » n’en est pas un</translation>
+        <source>each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>chaque poids doit être un nombre entier ; « %1 » n’en est pas un</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>zerlinth: chaque longueur doit être comprise entre %1 et %2 ; le brin %3 mesure %4</translation>
+        <translation>chaque longueur doit être comprise entre %1 et %2 ; le brin %3 mesure %4</translation>
     </message>
     <message>
-        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>zerlinth: la somme des trois longueurs doit être comprise entre %1 et %2 ; %3 + %4 + %5 = %6</translation>
+        <translation>la somme des trois longueurs doit être comprise entre %1 et %2 ; %3 + %4 + %5 = %6</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>zerlinth: chaque poids doit être compris entre %1 et %2 ; la charge %3 vaut %4</translation>
+        <translation>chaque poids doit être compris entre %1 et %2 ; la charge %3 vaut %4</translation>
     </message>
     <message>
-        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>zerlinth: impossible de savoir quelle image écrire dans « %1 » : le nom du fichier doit se terminer par .png ou .svg</translation>
+        <translation>impossible de savoir quelle image écrire dans « %1 » : le nom du fichier doit se terminer par .png ou .svg</translation>
     </message>
     <message>
-        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>zerlinth: --scale doit valoir %1, %2 ou %3 ; « %4 » n’est aucun des trois</translation>
+        <translation>--scale doit valoir %1, %2 ou %3 ; « %4 » n’est aucun des trois</translation>
     </message>
     <message>
-        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <source>--scale is for --export to a PNG file</source>
         <extracomment>--scale and --export are options; keep them as they are</extracomment>
-        <translation>zerlinth: --scale ne sert qu’avec --export vers un fichier PNG</translation>
+        <translation>--scale ne sert qu’avec --export vers un fichier PNG</translation>
     </message>
     <message>
-        <source>zerlinth: no shape of this cable was found</source>
-        <translation>zerlinth: aucune forme n’a été trouvée pour ce câble</translation>
+        <source>no shape of this cable was found</source>
+        <translation>aucune forme n’a été trouvée pour ce câble</translation>
     </message>
     <message>
-        <source>zerlinth: not enough memory to draw the picture</source>
-        <translation>zerlinth: mémoire insuffisante pour dessiner l’image</translation>
+        <source>not enough memory to draw the picture</source>
+        <translation>mémoire insuffisante pour dessiner l’image</translation>
     </message>
     <message>
-        <source>zerlinth: cannot write %1: %2</source>
+        <source>cannot write %1: %2</source>
         <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
-        <translation>zerlinth: impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>zerlinth: option inconnue %1 ; zerlinth --help donne la liste des options</translation>
+        <translation>option inconnue %1 ; zerlinth --help donne la liste des options</translation>
     </message>
     <message>
-        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>zerlinth: argument inattendu « %1 » ; zerlinth --help donne la liste des options</translation>
+        <translation>argument inattendu « %1 » ; zerlinth --help donne la liste des options</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -580,6 +580,21 @@
         <source>the disk is full</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
         <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>impossible de dessiner la fenêtre : l’écran a %1 bits par pixel et Zerlinth en demande au moins %2 ; réglez l’écran sur une profondeur de couleur de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>impossible de lire le clavier : le serveur X de l’écran « %1 » n’a pas d’extension clavier (XKEYBOARD), sans laquelle une touche maintenue ne se distingue pas de touches pressées de nouveau ; lancez Zerlinth sur un serveur X qui l’a</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>impossible d’ouvrir une fenêtre : le bureau est une session Wayland (WAYLAND_DISPLAY « %1 »), la plateforme Wayland de Qt n’est pas installée et aucun serveur X n’est indiqué (DISPLAY) ; installez le paquet qt6-wayland, ou faites pointer DISPLAY vers un serveur X en marche</translation>
     </message>
     <message>
         <source>it could not be written whole</source>

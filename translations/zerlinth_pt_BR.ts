@@ -377,23 +377,23 @@
 <context>
     <name>zerlinth</name>
     <message>
-        <source>zerlinth: not enough memory to draw the window</source>
-        <translation>zerlinth: memória insuficiente para desenhar a janela</translation>
+        <source>not enough memory to draw the window</source>
+        <translation>memória insuficiente para desenhar a janela</translation>
     </message>
     <message>
-        <source>zerlinth: the scale factor %1 is too small to draw the window</source>
+        <source>the scale factor %1 is too small to draw the window</source>
         <extracomment>%1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)</extracomment>
-        <translation>zerlinth: o fator de escala %1 é pequeno demais para desenhar a janela</translation>
+        <translation>o fator de escala %1 é pequeno demais para desenhar a janela</translation>
     </message>
     <message>
-        <source>zerlinth: no fonts found; install the package fonts-liberation2</source>
+        <source>no fonts found; install the package fonts-liberation2</source>
         <extracomment>fonts-liberation2 is the name of a Debian package: keep it as it is</extracomment>
-        <translation>zerlinth: nenhuma fonte encontrada; instale o pacote fonts-liberation2</translation>
+        <translation>nenhuma fonte encontrada; instale o pacote fonts-liberation2</translation>
     </message>
     <message>
-        <source>zerlinth: no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
+        <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>zerlinth: não há tela onde abrir a janela; inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
+        <translation>não há tela onde abrir a janela; inicie o Zerlinth a partir de uma sessão gráfica ou defina DISPLAY com um servidor X em execução</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
@@ -416,90 +416,90 @@
         <translation>não foi possível abrir uma janela com o sistema de janelas &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 needs a value, such as %1 %2</source>
+        <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>zerlinth: %1 precisa de um valor, por exemplo %1 %2</translation>
+        <translation>%1 precisa de um valor, por exemplo %1 %2</translation>
     </message>
     <message>
-        <source>zerlinth: %1 takes no value</source>
+        <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>zerlinth: %1 não aceita valor</translation>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
-        <source>zerlinth: the command line cannot be read; zerlinth --help lists the options</source>
+        <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>zerlinth: não é possível ler a linha de comando; zerlinth --help lista as opções</translation>
+        <translation>não é possível ler a linha de comando; zerlinth --help lista as opções</translation>
     </message>
     <message>
-        <source>zerlinth: --lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
+        <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>zerlinth: --lengths aceita três comprimentos separados por vírgulas, por exemplo 10,20,8; &quot;%1&quot; tem %2</translation>
+        <translation>--lengths aceita três comprimentos separados por vírgulas, por exemplo 10,20,8; &quot;%1&quot; tem %2</translation>
     </message>
     <message>
-        <source>zerlinth: --weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>zerlinth: --weights aceita dois pesos separados por uma vírgula, por exemplo 3,5; &quot;%1&quot; tem %2</translation>
+        <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
+        <translation>--weights aceita dois pesos separados por uma vírgula, por exemplo 3,5; &quot;%1&quot; tem %2</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be a whole number; &quot;%1&quot; is not one</source>
+        <source>each length must be a whole number; &quot;%1&quot; is not one</source>
         <extracomment>%1 is what was given instead of a whole number, such as &quot;ten&quot;</extracomment>
-        <translation>zerlinth: cada comprimento deve ser um número inteiro; &quot;%1&quot; não é</translation>
+        <translation>cada comprimento deve ser um número inteiro; &quot;%1&quot; não é</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be a whole number; &quot;%1&quot; is not one</source>
-        <translation>zerlinth: cada peso deve ser um número inteiro; &quot;%1&quot; não é</translation>
+        <source>each weight must be a whole number; &quot;%1&quot; is not one</source>
+        <translation>cada peso deve ser um número inteiro; &quot;%1&quot; não é</translation>
     </message>
     <message>
-        <source>zerlinth: each length must be between %1 and %2; line %3 is %4</source>
+        <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>zerlinth: cada comprimento deve estar entre %1 e %2; o segmento %3 mede %4</translation>
+        <translation>cada comprimento deve estar entre %1 e %2; o segmento %3 mede %4</translation>
     </message>
     <message>
-        <source>zerlinth: the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
+        <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>zerlinth: os três comprimentos devem somar entre %1 e %2; %3 + %4 + %5 = %6</translation>
+        <translation>os três comprimentos devem somar entre %1 e %2; %3 + %4 + %5 = %6</translation>
     </message>
     <message>
-        <source>zerlinth: each weight must be between %1 and %2; load %3 is %4</source>
+        <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>zerlinth: cada peso deve estar entre %1 e %2; a carga %3 tem %4</translation>
+        <translation>cada peso deve estar entre %1 e %2; a carga %3 tem %4</translation>
     </message>
     <message>
-        <source>zerlinth: cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
+        <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>zerlinth: não é possível saber que imagem gravar em &quot;%1&quot;: o nome do arquivo deve terminar em .png ou .svg</translation>
+        <translation>não é possível saber que imagem gravar em &quot;%1&quot;: o nome do arquivo deve terminar em .png ou .svg</translation>
     </message>
     <message>
-        <source>zerlinth: --scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
+        <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>zerlinth: --scale deve ser %1, %2 ou %3; &quot;%4&quot; não é nenhum deles</translation>
+        <translation>--scale deve ser %1, %2 ou %3; &quot;%4&quot; não é nenhum deles</translation>
     </message>
     <message>
-        <source>zerlinth: --scale is for --export to a PNG file</source>
+        <source>--scale is for --export to a PNG file</source>
         <extracomment>--scale and --export are options; keep them as they are</extracomment>
-        <translation>zerlinth: --scale só serve para --export em um arquivo PNG</translation>
+        <translation>--scale só serve para --export em um arquivo PNG</translation>
     </message>
     <message>
-        <source>zerlinth: no shape of this cable was found</source>
-        <translation>zerlinth: nenhuma forma foi encontrada para este cabo</translation>
+        <source>no shape of this cable was found</source>
+        <translation>nenhuma forma foi encontrada para este cabo</translation>
     </message>
     <message>
-        <source>zerlinth: not enough memory to draw the picture</source>
-        <translation>zerlinth: memória insuficiente para desenhar a imagem</translation>
+        <source>not enough memory to draw the picture</source>
+        <translation>memória insuficiente para desenhar a imagem</translation>
     </message>
     <message>
-        <source>zerlinth: cannot write %1: %2</source>
+        <source>cannot write %1: %2</source>
         <extracomment>%1 is the file name given to --export, %2 why it was not written</extracomment>
-        <translation>zerlinth: não é possível gravar %1: %2</translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>zerlinth: unknown option %1; zerlinth --help lists the options</source>
+        <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>zerlinth: opção desconhecida %1; zerlinth --help lista as opções</translation>
+        <translation>opção desconhecida %1; zerlinth --help lista as opções</translation>
     </message>
     <message>
-        <source>zerlinth: unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
+        <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>zerlinth: argumento inesperado &quot;%1&quot;; zerlinth --help lista as opções</translation>
+        <translation>argumento inesperado &quot;%1&quot;; zerlinth --help lista as opções</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -580,6 +580,21 @@
         <source>the disk is full</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;)</extracomment>
         <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
+        <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
+        <translation>não foi possível desenhar a janela: a tela tem %1 bits por pixel e o Zerlinth precisa de pelo menos %2; use a tela com uma profundidade de cor de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
+        <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
+        <translation>não foi possível ler o teclado: o servidor X do display &quot;%1&quot; não tem a extensão de teclado (XKEYBOARD), sem a qual uma tecla mantida pressionada não se distingue de teclas pressionadas de novo; inicie o Zerlinth em um servidor X que a tenha</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
+        <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
+        <translation>não foi possível abrir uma janela: a área de trabalho é uma sessão Wayland (WAYLAND_DISPLAY &quot;%1&quot;), a plataforma Wayland do Qt não está instalada e nenhum servidor X foi indicado (DISPLAY); instale o pacote qt6-wayland ou defina DISPLAY com um servidor X em execução</translation>
     </message>
     <message>
         <source>it could not be written whole</source>

@@ -113,22 +113,21 @@ TCommandRequest parseFailure(const QStringList& arguments) {
         const QString written = asWritten(arguments, name);
         if (arguments.size() > 1 && arguments.last() == written) {
             //: %1 is an option as the user wrote it (--lengths), %2 an example of its value
-            return refusal(translated(QT_TRANSLATE_NOOP(
-                                          "zerlinth", "zerlinth: %1 needs a value, such as %1 %2"))
-                               .arg(written, exampleValue(name)));
+            return refusal(
+                translated(QT_TRANSLATE_NOOP("zerlinth", "%1 needs a value, such as %1 %2"))
+                    .arg(written, exampleValue(name)));
         }
     }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(u'-') && argument.contains(u'=')) {
             //: %1 is an option as the user wrote it, such as --show-data
-            return refusal(translated(QT_TRANSLATE_NOOP("zerlinth", "zerlinth: %1 takes no value"))
+            return refusal(translated(QT_TRANSLATE_NOOP("zerlinth", "%1 takes no value"))
                                .arg(argument.section(u'=', 0, 0)));
         }
     }
     //: The command line could not be read for a reason not told apart
     return refusal(translated(QT_TRANSLATE_NOOP(
-        "zerlinth",
-        "zerlinth: the command line cannot be read; zerlinth --help lists the options")));
+        "zerlinth", "the command line cannot be read; zerlinth --help lists the options")));
 }
 
 // Whole numbers separated by commas, as many as wanted; the text that is
@@ -146,10 +145,10 @@ TNumbers readNumbers(const QString& text, bool lengths) {
             lengths
                 //: %1 is the value given to --lengths, %2 how many numbers it holds
                 ? QT_TRANSLATE_NOOP("zerlinth",
-                                    "zerlinth: --lengths takes three lengths "
+                                    "--lengths takes three lengths "
                                     "separated by commas, such as 10,20,8; \"%1\" has %2")
                 //: %1 is the value given to --weights, %2 how many numbers it holds
-                : QT_TRANSLATE_NOOP("zerlinth", "zerlinth: --weights takes two weights separated "
+                : QT_TRANSLATE_NOOP("zerlinth", "--weights takes two weights separated "
                                                 "by commas, such as 3,5; \"%1\" has %2");
         return {{}, translated(rule).arg(text).arg(parts.size())};
     }
@@ -160,13 +159,11 @@ TNumbers readNumbers(const QString& text, bool lengths) {
             const char* rule =
                 lengths
                     //: %1 is what was given instead of a whole number, such as "ten"
-                    ? QT_TRANSLATE_NOOP("zerlinth",
-                                        "zerlinth: each length must be a whole number; \"%1\" is "
-                                        "not one")
+                    ? QT_TRANSLATE_NOOP("zerlinth", "each length must be a whole number; \"%1\" is "
+                                                    "not one")
                     //: %1 is what was given instead of a whole number, such as "ten"
-                    : QT_TRANSLATE_NOOP("zerlinth",
-                                        "zerlinth: each weight must be a whole number; \"%1\" is "
-                                        "not one");
+                    : QT_TRANSLATE_NOOP("zerlinth", "each weight must be a whole number; \"%1\" is "
+                                                    "not one");
             return {{}, translated(rule).arg(part.trimmed())};
         }
         bool ok = false;
@@ -190,13 +187,13 @@ TCommandRequest readLesson(const QCommandLineParser& parser, TCommandRequest req
             if (l < cable::minLength || l > cable::maxLength) {
                 //: %1 and %2 are the shortest and longest length, %3 the number of the line, %4
                 //: the length given for it
-                return refusal(translated(QT_TRANSLATE_NOOP("zerlinth",
-                                                            "zerlinth: each length must be between "
-                                                            "%1 and %2; line %3 is %4"))
-                                   .arg(cable::minLength)
-                                   .arg(cable::maxLength)
-                                   .arg(i + 1)
-                                   .arg(given[qsizetype(i)].trimmed()));
+                return refusal(
+                    translated(QT_TRANSLATE_NOOP("zerlinth", "each length must be between "
+                                                             "%1 and %2; line %3 is %4"))
+                        .arg(cable::minLength)
+                        .arg(cable::maxLength)
+                        .arg(i + 1)
+                        .arg(given[qsizetype(i)].trimmed()));
             }
             request.lesson.lengths[i] = static_cast<std::uint8_t>(l);
             sum += l;
@@ -204,15 +201,15 @@ TCommandRequest readLesson(const QCommandLineParser& parser, TCommandRequest req
         if (sum < cable::minTotalLength || sum > cable::maxTotalLength) {
             //: %1 and %2 are the least and the greatest sum of the lengths; then the three
             //: lengths given (%3, %4, %5) and their sum (%6)
-            return refusal(translated(QT_TRANSLATE_NOOP(
-                                          "zerlinth", "zerlinth: the three lengths must add up to "
-                                                      "between %1 and %2; %3 + %4 + %5 = %6"))
-                               .arg(cable::minTotalLength)
-                               .arg(cable::maxTotalLength)
-                               .arg(numbers.values[0])
-                               .arg(numbers.values[1])
-                               .arg(numbers.values[2])
-                               .arg(sum));
+            return refusal(
+                translated(QT_TRANSLATE_NOOP("zerlinth", "the three lengths must add up to "
+                                                         "between %1 and %2; %3 + %4 + %5 = %6"))
+                    .arg(cable::minTotalLength)
+                    .arg(cable::maxTotalLength)
+                    .arg(numbers.values[0])
+                    .arg(numbers.values[1])
+                    .arg(numbers.values[2])
+                    .arg(sum));
         }
     }
     if (parser.isSet(weightsOption)) {
@@ -226,13 +223,13 @@ TCommandRequest readLesson(const QCommandLineParser& parser, TCommandRequest req
             if (w < cable::minWeight || w > cable::maxWeight) {
                 //: %1 and %2 are the least and the greatest weight, %3 the number of the load, %4
                 //: the weight given for it
-                return refusal(translated(QT_TRANSLATE_NOOP("zerlinth",
-                                                            "zerlinth: each weight must be between "
-                                                            "%1 and %2; load %3 is %4"))
-                                   .arg(cable::minWeight)
-                                   .arg(cable::maxWeight)
-                                   .arg(i + 1)
-                                   .arg(given[qsizetype(i)].trimmed()));
+                return refusal(
+                    translated(QT_TRANSLATE_NOOP("zerlinth", "each weight must be between "
+                                                             "%1 and %2; load %3 is %4"))
+                        .arg(cable::minWeight)
+                        .arg(cable::maxWeight)
+                        .arg(i + 1)
+                        .arg(given[qsizetype(i)].trimmed()));
             }
             request.lesson.weights[i] = static_cast<std::uint8_t>(w);
         }
@@ -248,7 +245,7 @@ TCommandRequest readExport(const QCommandLineParser& parser, TCommandRequest req
     if (exporting && format == TPictureFormat::unknown) {
         //: %1 is the file name given to --export
         return refusal(translated(QT_TRANSLATE_NOOP(
-                                      "zerlinth", "zerlinth: cannot tell what picture to write to "
+                                      "zerlinth", "cannot tell what picture to write to "
                                                   "\"%1\": the file name must end in .png or .svg"))
                            .arg(file));
     }
@@ -259,18 +256,17 @@ TCommandRequest readExport(const QCommandLineParser& parser, TCommandRequest req
                                               [&](int s) { return given == QString::number(s); });
         if (scale == end) {
             //: %1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given
-            return refusal(
-                translated(QT_TRANSLATE_NOOP("zerlinth", "zerlinth: --scale must be %1, %2 or %3; "
-                                                         "\"%4\" is none of them"))
-                    .arg(commandline::pngScales[0])
-                    .arg(commandline::pngScales[1])
-                    .arg(commandline::pngScales[2])
-                    .arg(given));
+            return refusal(translated(QT_TRANSLATE_NOOP("zerlinth", "--scale must be %1, %2 or %3; "
+                                                                    "\"%4\" is none of them"))
+                               .arg(commandline::pngScales[0])
+                               .arg(commandline::pngScales[1])
+                               .arg(commandline::pngScales[2])
+                               .arg(given));
         }
         if (format != TPictureFormat::png) {
             //: --scale and --export are options; keep them as they are
-            return refusal(translated(
-                QT_TRANSLATE_NOOP("zerlinth", "zerlinth: --scale is for --export to a PNG file")));
+            return refusal(
+                translated(QT_TRANSLATE_NOOP("zerlinth", "--scale is for --export to a PNG file")));
         }
         request.scale = *scale;
     }
@@ -300,13 +296,11 @@ int exportPicture(const TCommandRequest& request, char* program) {
     QGuiApplication app(argc, argv);
     installTranslations(); // the readout's titles in the user's language
     if (noFonts()) {
-        print(stderr, noFontsMessage() + u'\n'); // the picture is drawn all the same
+        sayLine(noFontsMessage()); // the picture is drawn all the same
     }
     TCableModel model;
     if (!startLesson(model, request.lesson)) {
-        print(stderr, translated(QT_TRANSLATE_NOOP("zerlinth",
-                                                   "zerlinth: no shape of this cable was found")) +
-                          u'\n');
+        sayLine(translated(QT_TRANSLATE_NOOP("zerlinth", "no shape of this cable was found")));
         return 1;
     }
     const std::vector<TReadoutRow> rows =
@@ -315,18 +309,14 @@ int exportPicture(const TCommandRequest& request, char* program) {
                                  ? pictureSvg(model, rows)
                                  : pngBytes(pictureImage(model, rows, 1.0, request.scale));
     if (bytes.isEmpty()) {
-        print(stderr, translated(QT_TRANSLATE_NOOP(
-                          "zerlinth", "zerlinth: not enough memory to draw the picture")) +
-                          u'\n');
+        sayLine(translated(QT_TRANSLATE_NOOP("zerlinth", "not enough memory to draw the picture")));
         return 1;
     }
     const TWriteResult written = writeWhole(request.exportFile, bytes);
     if (!written.ok()) {
         //: %1 is the file name given to --export, %2 why it was not written
-        print(stderr,
-              translated(QT_TRANSLATE_NOOP("zerlinth", "zerlinth: cannot write %1: %2"))
-                      .arg(request.exportFile, writeFailureWords(request.exportFile, written)) +
-                  u'\n');
+        sayLine(translated(QT_TRANSLATE_NOOP("zerlinth", "cannot write %1: %2"))
+                    .arg(request.exportFile, writeFailureWords(request.exportFile, written)));
         return commandline::badInput;
     }
     return 0;
@@ -366,18 +356,17 @@ TCommandRequest readCommandLine(const QStringList& arguments) {
             //: %1 is the option as the user wrote it, such as --colour
             return refusal(
                 translated(QT_TRANSLATE_NOOP(
-                               "zerlinth",
-                               "zerlinth: unknown option %1; zerlinth --help lists the options"))
+                               "zerlinth", "unknown option %1; zerlinth --help lists the options"))
                     .arg(asWritten(arguments, unknown.constFirst())));
         }
         return parseFailure(arguments);
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         //: %1 is an argument that is no option, such as a file name given without --export
-        return refusal(translated(QT_TRANSLATE_NOOP(
-                                      "zerlinth", "zerlinth: unexpected argument \"%1\"; zerlinth "
-                                                  "--help lists the options"))
-                           .arg(extra.constFirst()));
+        return refusal(
+            translated(QT_TRANSLATE_NOOP("zerlinth", "unexpected argument \"%1\"; zerlinth "
+                                                     "--help lists the options"))
+                .arg(extra.constFirst()));
     }
     TCommandRequest request;
     if (parser.isSet(helpOption)) {
@@ -414,7 +403,7 @@ TCommandLine runCommandLine(int argc, char** argv) {
         print(stdout, versionText());
         return {true, 0, {}};
     case TCommandRequest::TAction::refuse:
-        print(stderr, request.refusal + u'\n');
+        sayLine(request.refusal);
         return {true, commandline::badInput, {}};
     case TCommandRequest::TAction::exportPicture:
         return {true, exportPicture(request, argv[0]), {}};

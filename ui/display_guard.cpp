@@ -12,7 +12,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -30,9 +29,29 @@ struct THeldMessage {
 QList<THeldMessage> held;
 QtMessageHandler previous = nullptr;
 bool guarding = false;
+bool platformAsked = false; // the user named a window system (QT_QPA_PLATFORM)
+bool xChosen = false;       // QT_QPA_PLATFORM set here for Qt's start-up alone
+
+const QLatin1String missingPlugin("Could not find the Qt platform plugin");
+const QLatin1String missingWayland("Could not find the Qt platform plugin \"wayland\"");
 
 QString environment(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// GNOME draws no title bar round a Wayland window, and Qt 6.4 then draws one
+// of its own with a maximise button, which a window of fixed size cannot
+// honour. GNOME's X server draws it a title bar as it should.
+bool gnomeWithX() {
+    return !platformAsked && !environment("WAYLAND_DISPLAY").isEmpty() &&
+           !environment("DISPLAY").isEmpty() &&
+           environment("XDG_CURRENT_DESKTOP").split(u':').contains(u"GNOME", Qt::CaseInsensitive);
+}
+
+void takeOutChosenPlatform() {
+    if (std::exchange(xChosen, false)) {
+        qunsetenv("QT_QPA_PLATFORM"); // the programs the window starts choose their own
+    }
 }
 
 QString heldText() {
@@ -49,7 +68,14 @@ QString explainFailure(const QString& fatal) {
     const QString platform = QRegularExpression(QStringLiteral("platform plugin \"([^\"]*)\""))
                                  .match(messages)
                                  .captured(1);
-    if (messages.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+    // Unasked, Qt tries Wayland first in a Wayland session, then X.
+    if (!platformAsked && messages.contains(missingWayland)) {
+        if (environment("DISPLAY").isEmpty()) {
+            return noWaylandPlatformMessage(environment("WAYLAND_DISPLAY"));
+        }
+        return noXServerMessage(environment("DISPLAY"));
+    }
+    if (messages.contains(missingPlugin)) {
         return noWindowSystemMessage(platform);
     }
     if (platform == QLatin1String("xcb") || messages.contains(QLatin1String("qt.qpa.xcb"))) {
@@ -66,7 +92,7 @@ QString explainFailure(const QString& fatal) {
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt would abort next; end here instead, with the one line.
-        std::fprintf(stderr, "zerlinth: %s\n", qPrintable(explainFailure(text)));
+        sayLine(explainFailure(text));
         std::_Exit(1);
     }
     held.append({type, QString::fromLatin1(context.category), QString::fromLatin1(context.file),
@@ -77,12 +103,22 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 TDisplayGuard::TDisplayGuard() {
     held.clear();
+    platformAsked = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (gnomeWithX()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        xChosen = true;
+    }
     previous = qInstallMessageHandler(holdMessage);
     guarding = true;
 }
 
 TDisplayGuard::~TDisplayGuard() {
-    release();
+    takeOutChosenPlatform();
+    if (guarding) {
+        held.clear();
+        guarding = false;
+        qInstallMessageHandler(previous);
+    }
 }
 
 void TDisplayGuard::release() {
@@ -90,9 +126,15 @@ void TDisplayGuard::release() {
         return;
     }
     guarding = false;
+    takeOutChosenPlatform();
     qInstallMessageHandler(previous);
     const QList<THeldMessage> messages = std::exchange(held, {});
     for (const THeldMessage& m : messages) {
+        // Without Qt's Wayland platform a Wayland session is shown through
+        // its X server, as the user asked for nothing else: no news.
+        if (!platformAsked && m.text.startsWith(missingWayland)) {
+            continue;
+        }
         const QByteArray category = m.category.toLatin1(), file = m.file.toLatin1(),
                          function = m.function.toLatin1();
         const QMessageLogContext context(file.constData(), m.line, function.constData(),
@@ -101,11 +143,10 @@ void TDisplayGuard::release() {
     }
 }
 
-const char* TDisplayGuard::missingDisplay() {
+QString TDisplayGuard::missingDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        static const QByteArray line = noDisplayMessage().toLocal8Bit();
-        return line.constData();
+        return noDisplayMessage();
     }
-    return nullptr;
+    return QString();
 }

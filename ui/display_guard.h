@@ -4,11 +4,20 @@
 
 #pragma once
 
+#include <QString>
+
 // Keeps Qt's start-up from aborting the program when there is no usable
 // display. While it lives, Qt's messages are held back; should Qt give up on
 // every window system it tried, the program ends with status 1 and one line
-// on stderr saying what was tried and what to do. Once the application is
-// made, release() hands the held messages on to the usual output.
+// on stderr saying what was tried and what to do. Once the window is ready
+// to be shown, release() hands the held messages on to the usual output, but
+// for Qt's word that it has no Wayland platform when the user named no window
+// system: Qt then opens the window through the X server, as it should. A
+// start refused before that, with its own one line, drops them.
+//
+// In a GNOME Wayland session with its X server, and no window system named,
+// the window opens on the X server: GNOME draws Wayland windows no title bar,
+// and the one Qt draws instead offers to maximise a window of fixed size.
 class TDisplayGuard {
 public:
     TDisplayGuard();
@@ -19,6 +28,6 @@ public:
     void release();
 
     // Without any display named in the environment there is nothing to
-    // try: the line to print, or nullptr when there is one.
-    static const char* missingDisplay();
+    // try: the line to say, or an empty one when there is one.
+    static QString missingDisplay();
 };

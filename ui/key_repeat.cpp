@@ -6,41 +6,44 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QList>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
+#include <X11/XKBlib.h>
 
 namespace {
-
-// Whether the X server has the key down now; false away from X11.
-bool keyIsDown(quint32 keycode) {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || keycode == 0 || keycode > 255) {
-        return false;
-    }
-    xcb_query_keymap_reply_t* keymap =
-        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
-    if (!keymap) {
-        return false;
-    }
-    const bool down = keymap->keys[keycode / 8] & (1u << (keycode % 8));
-    std::free(keymap);
-    return down;
-}
-
+QList<int> heldKeys; // by Qt's key, which stays the same whatever keymap sends it
 } // namespace
 
-bool TKeyRepeat::pressRepeats(const QKeyEvent* press) const {
-    return press->isAutoRepeat() || (released_ && press->nativeScanCode() == releasedKey_ &&
-                                     press->timestamp() == releasedAt_ && releasedAt_ != 0);
+bool repeatAsPressesAlone() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11) {
+        return true;
+    }
+    Bool supported = False;
+    return x11->display() && XkbSetDetectableAutoRepeat(x11->display(), True, &supported) &&
+           supported;
 }
 
-bool TKeyRepeat::releaseRepeats(const QKeyEvent* release) {
-    released_ = true;
-    releasedKey_ = release->nativeScanCode();
-    releasedAt_ = release->timestamp();
-    return release->isAutoRepeat() || keyIsDown(releasedKey_);
+bool pressRepeats(const QKeyEvent* press) {
+    if (press->isAutoRepeat()) {
+        return true;
+    }
+    if (heldKeys.contains(press->key())) {
+        return true;
+    }
+    heldKeys.append(press->key());
+    return false;
+}
+
+bool releaseRepeats(const QKeyEvent* release) {
+    if (release->isAutoRepeat()) {
+        return true;
+    }
+    heldKeys.removeAll(release->key());
+    return false;
+}
+
+void forgetHeldKeys() {
+    heldKeys.clear();
 }

@@ -4,25 +4,30 @@
 
 #pragma once
 
-#include <QtGlobal>
-
 class QKeyEvent;
 
-// Tells the keyboard's own repeat of a held key from the user's presses and
-// releases. Qt marks the repeat, but on X11 a held key repeats as a release
-// and a press at the very same time, which Qt knows for a repeat only when it
-// meets the two together; on a busy machine it often meets the release alone
-// and takes both for new ones. So a release counts as the repeat's while the
-// X server still holds the key down, and a press at the time of the key's
-// last release is the repeat's.
-class TKeyRepeat {
-public:
-    bool pressRepeats(const QKeyEvent* press) const;
-    // Notes the release; true when it is the repeat's, not the user's.
-    bool releaseRepeats(const QKeyEvent* release);
+// Tells the keyboard's own repeat of a held key from the user's presses by
+// the key events alone, their order and Qt's mark, never by asking whether
+// the key is down when the event is handled (which, handled late, says
+// nothing of when it was). A press of a key that is down already, pressed
+// and not released since, is the repeat's; so is any event Qt marks as
+// one. One keyboard serves the whole program: a key pressed on one control
+// and released on another is released all the same.
+//
+// On X11 the server is asked to repeat a held key as presses alone, without
+// the release it would otherwise send before each (XKB's detectable
+// auto-repeat): every release is then the user's, however late it is
+// handled. On Wayland Qt makes the repeat itself and marks it.
 
-private:
-    quint32 releasedKey_ = 0; // native scan code
-    quint64 releasedAt_ = 0;
-    bool released_ = false;
-};
+// Asks the X server for the repeat as presses alone. False where it cannot
+// be had: an X server without its keyboard extension (XKEYBOARD). True away
+// from X11.
+bool repeatAsPressesAlone();
+
+// Notes a press of a key the control acts on; true when it is the
+// keyboard's repeat of the key held down, not a new press.
+bool pressRepeats(const QKeyEvent* press);
+// Notes a release; true when it is the repeat's (Qt marks it), not the user's.
+bool releaseRepeats(const QKeyEvent* release);
+// The window lost the keyboard: the releases of keys held now go elsewhere.
+void forgetHeldKeys();

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "display_guard.h"
 #include "help_page.h"
+#include "key_repeat.h"
 #include "main_window.h"
 #include "messages.h"
 #include "screen_fit.h"
@@ -16,20 +17,14 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
 
-// One line on stderr.
-void say(const QString& line) {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-}
-
 int refuse(const QString& line) {
-    say(line);
+    sayLine(line);
     return 1;
 }
 
@@ -42,9 +37,8 @@ int main(int argc, char** argv) {
     if (commandLine.ends) {
         return commandLine.exitCode;
     }
-    if (const char* missing = TDisplayGuard::missingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing);
-        return 1;
+    if (const QString missing = TDisplayGuard::missingDisplay(); !missing.isEmpty()) {
+        return refuse(missing);
     }
     if (!roomToStart()) {
         return refuse(notEnoughMemoryMessage());
@@ -55,13 +49,15 @@ int main(int argc, char** argv) {
     }
     TDisplayGuard guard;
     QApplication app(argc, argv);
-    guard.release();
     userScale.putBack();
     QApplication::setApplicationName(QStringLiteral("Zerlinth"));
     QApplication::setDesktopFileName(QStringLiteral("org.zerlinth.zerlinth"));
     installTranslations(); // before any text is made
+    if (!repeatAsPressesAlone()) {
+        return refuse(noKeyboardExtensionMessage(qEnvironmentVariable("DISPLAY")));
+    }
     if (noFonts()) {
-        say(noFontsMessage());
+        sayLine(noFontsMessage());
     }
     // On a screen too small for it, or asked to, the window is made smaller.
     const QSize client(ui::clientWidth, ui::clientHeight);
@@ -69,17 +65,18 @@ int main(int argc, char** argv) {
         nullptr,
         std::min(userScale.scale(), windowScaleFor(QGuiApplication::primaryScreen(), client)),
         commandLine.lesson);
-    form.setLargestScale(userScale.scale());
+    form.screenFit().setLargestScale(userScale.scale());
     // Nothing is shown that cannot be drawn; should that happen later, the
     // window goes the same way.
     QObject::connect(&form, &TForm1::cannotDraw, &app, [&form] {
         form.hide();
-        say(notEnoughMemoryMessage());
+        sayLine(notEnoughMemoryMessage());
         QCoreApplication::exit(1);
     });
-    if (!form.prepareToDraw()) {
-        return refuse(notEnoughMemoryMessage());
+    if (const QString why = cannotDraw(form); !why.isEmpty()) {
+        return refuse(why);
     }
+    guard.release();
     form.show();
     // The icon is read once the first picture is up, so it does not delay it.
     // Then what starting freed (the font lists read, the first layouts) is

@@ -9,6 +9,7 @@
 #include "caption_fit.h"
 #include "focus_ring.h"
 #include "help_page.h"
+#include "key_repeat.h"
 #include "labels.h"
 #include "number_format.h"
 #include "paint_box.h"
@@ -18,11 +19,11 @@
 #include "scene.h"
 #include "screen_fit.h"
 #include "speed_button.h"
+#include "start_checks.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBackingStore>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -45,6 +46,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,11 +60,48 @@ QString showDataText() {
 QString hideDataText() {
     return TForm1::tr("hide data");
 }
-const QColor windowText(0, 0, 0);
-const QColor frameDarkRed(96, 0, 0);
 
 using ui::paintBoxRect;
 using ui::placeOf;
+
+// The font of the control of that name, as the layout table gives it.
+QFont fontOf(std::string_view name) {
+    const ui::TPlace place = ui::placeEntry(name);
+    return cellFont(canvas::typeface, place.cell, place.bold);
+}
+
+// The window's own light face, whatever the desktop's palette: every role
+// in every state, so that none of a dark palette comes through.
+QPalette facePalette() {
+    using namespace ui::colour;
+    QPalette face;
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::Window, ui::colour::face},
+        {QPalette::WindowText, windowText},
+        {QPalette::Button, ui::colour::face},
+        {QPalette::ButtonText, windowText},
+        {QPalette::Base, base},
+        {QPalette::AlternateBase, alternateBase},
+        {QPalette::Text, windowText},
+        {QPalette::PlaceholderText, windowText},
+        {QPalette::BrightText, light},
+        {QPalette::Light, light},
+        {QPalette::Midlight, midlight},
+        {QPalette::Mid, mid},
+        {QPalette::Dark, dark},
+        {QPalette::Shadow, shadow},
+        {QPalette::Highlight, highlight},
+        {QPalette::HighlightedText, highlightedText},
+        {QPalette::Link, blue},
+        {QPalette::LinkVisited, fuchsia},
+        {QPalette::ToolTipBase, toolTipBase},
+        {QPalette::ToolTipText, windowText},
+    };
+    for (const auto& [role, rgb] : roles) {
+        face.setColor(role, QColor(rgb));
+    }
+    return face;
+}
 
 // Puts a label in its place, with its text.
 template <typename TLabel>
@@ -94,17 +133,16 @@ TStaticText* makeValueBox(QWidget* parent, QLabel* caption, std::string_view nam
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(cellFont(canvas::typeface, 21, true));
+    box->setFont(fontOf(name));
     return box;
 }
 
-TSpeedButton* makeButton(QWidget* parent, std::string_view name, const QString& caption,
-                         const QFont& font, const QColor& colour) {
+TSpeedButton* makeButton(QWidget* parent, std::string_view name, const QString& caption) {
     auto* button = new TSpeedButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     button->setGeometry(placeOf(name));
-    button->setFont(font);
-    button->setCaptionColor(colour);
+    button->setFont(fontOf(name));
+    button->setCaptionColor(QColor(ui::placeEntry(name).colour));
     button->setAutoFillBackground(true); // repaints alone when pressed and released
     return button;
 }
@@ -146,11 +184,8 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zerlinth"));
     setFixedSize(ui::clientWidth, ui::clientHeight);
-    setFont(cellFont(canvas::typeface, 13));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    face.setColor(QPalette::WindowText, windowText);
-    setPalette(face);
+    setFont(cellFont(canvas::typeface, ui::windowCell));
+    setPalette(facePalette());
     setAutoFillBackground(true);
 
     installAccessibility();
@@ -172,12 +207,11 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     load2label = makeValueBox(this, Label3, "load2label", QStringLiteral("1"), load, 2);
     line3label = makeValueBox(this, Label4, "line3label", QStringLiteral("9"), length, 3);
 
-    const QFont adjustFont = cellFont(canvas::typeface, 24, true);
     for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
         const TAdjustment step = cable::adjustmentOf(code);
-        TSpeedButton* button = makeButton(
-            this, ui::adjustButtonNames[code - 1u],
-            step.delta > 0 ? QStringLiteral("+") : QStringLiteral("-"), adjustFont, windowText);
+        TSpeedButton* button =
+            makeButton(this, ui::adjustButtonNames[code - 1u],
+                       step.delta > 0 ? QStringLiteral("+") : QStringLiteral("-"));
         adjustButtons_[code - 1u] = button;
         button->setAccessibleName(adjustName(code));
         // Each adjust button is described by what it changes, as it is now.
@@ -198,14 +232,11 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
         });
     }
 
-    dataBtn = makeButton(this, "dataBtn", showDataText(), cellFont(canvas::typeface, 16, true),
-                         QColor(0, 0, 255));
+    dataBtn = makeButton(this, "dataBtn", showDataText());
     //: A button's caption, 89 pixels wide: brings back the starting cable
-    resetBtn = makeButton(this, "resetBtn", tr("reset"), cellFont(canvas::typeface, 19, true),
-                          QColor(255, 0, 0));
+    resetBtn = makeButton(this, "resetBtn", tr("reset"));
     //: A button's caption, 81 pixels wide: opens the help page
-    helpBtn = makeButton(this, "helpBtn", tr("Help"), cellFont(canvas::typeface, 19, true),
-                         QColor(255, 0, 255));
+    helpBtn = makeButton(this, "helpBtn", tr("Help"));
     captionTold_ = dataBtn->caption();
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
@@ -223,12 +254,16 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     makePictureActions();
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
-    msglabel->setFont(cellFont(canvas::typeface, 16));
+    msglabel->setFont(fontOf("msglabel"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::repeatTick);
+    heldUp_ = new QTimer(this);
+    heldUp_->setSingleShot(true);
+    heldUp_->setInterval(ui::repeatHeldUpWait);
+    connect(heldUp_, &QTimer::timeout, this, &TForm1::stepAfterHoldUp);
 
     auto* quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -243,47 +278,28 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     }
     adjustButton(1)->setFocus(Qt::OtherFocusReason);
 
-    builtFont_ = font();
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->testAttribute(Qt::WA_SetFont)) {
-            builtFonts_.emplace_back(child, child->font());
-        }
-    }
-    if (scale != 1.0) {
-        presentAt(scale);
-    }
-    placeOnScreen(); // once more when the frame is known
+    screenFit_ = new TScreenFit(*this, *PaintBox1, scale);
+    connect(screenFit_, &TScreenFit::sceneRatioChanged, this, &TForm1::remakeSceneMap);
     FormCreate();
 }
 
-// The layout is made in the window's own pixels; shown at a scale, each
-// control's edges are rounded to the scaled pixel, so neighbours stay apart,
-// and each font gets the scaled cell height of the font it was built with.
-void TForm1::presentAt(qreal scale) {
-    scale_ = scale;
-    const auto scaled = [scale](const QRect& r) { return canvas::devicePixels(r, scale); };
-    const auto scaledFont = [scale](const QFont& font) {
-        return scale == 1.0 ? font
-                            : cellFont(font.family(), qRound(QFontMetrics(font).height() * scale),
-                                       font.bold());
-    };
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != PaintBox1) {
-            child->setGeometry(scaled(placeOf(child->objectName().toStdString())));
-        }
-    }
-    for (const auto& [child, built] : builtFonts_) {
-        child->setFont(scaledFont(built));
-    }
-    setFont(scaledFont(builtFont_));
-    PaintBox1->setScale(scale);
-    PaintBox1->move(scaled(paintBoxRect).topLeft());
-    setFixedSize(scaled(QRect(0, 0, ui::clientWidth, ui::clientHeight)).size());
+std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {
+    return std::make_unique<TSceneMap>(PaintBox1->sceneSize(), screenFit_->sceneRatio());
 }
 
-std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {
-    return std::make_unique<TSceneMap>(PaintBox1->sceneSize(),
-                                       PaintBox1->scale() * PaintBox1->devicePixelRatioF());
+// The old picture stays, shown as it is, where the new one cannot be drawn.
+void TForm1::remakeSceneMap() {
+    std::unique_ptr<TSceneMap> remade = makeSceneMap();
+    std::swap(sceneMap, remade);
+    if (paintScene()) {
+        PaintBox1Paint();
+    } else {
+        std::swap(sceneMap, remade);
+    }
+}
+
+qreal TForm1::scale() const {
+    return screenFit_->scale();
 }
 
 TForm1::~TForm1() = default; // frees sceneMap
@@ -304,104 +320,12 @@ void TForm1::FormCreate() {
     }
 }
 
-void TForm1::placeOnScreen() {
-    const QScreen* screen = this->screen();
-    if (!screen) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize whole = size().grownBy(frame);
-    // The frame's top left, never above or left of the free area.
-    const int left = area.x() + std::max(0, (area.width() - whole.width()) / 2);
-    const int top = area.y() + std::max(0, (area.height() - whole.height()) / 2);
-    move(left, top);
-}
-
 bool TForm1::event(QEvent* event) {
     // The window system's requests to draw arrive at the native window.
     if (event->type() == QEvent::WinIdChange && windowHandle()) {
         windowHandle()->installEventFilter(this);
-        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::fitToScreen,
-                Qt::UniqueConnection);
-        watchScreen(windowHandle()->screen());
     }
     return QWidget::event(event);
-}
-
-void TForm1::watchScreen(QScreen* screen) {
-    for (QMetaObject::Connection& watch : screenWatch_) {
-        disconnect(watch);
-    }
-    if (screen) {
-        screenWatch_[0] =
-            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::fitToScreen);
-        screenWatch_[1] = connect(screen, &QScreen::geometryChanged, this, &TForm1::fitToScreen);
-    }
-}
-
-// As at start-up, the window takes the scale at which it fits the free area
-// of its screen, up to the largest one. On a screen of another pixel ratio,
-// or at another scale, the scene is made again and shown whole, as after any
-// request to draw it. Moved back, the window is as it was.
-void TForm1::fitToScreen() {
-    QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
-    watchScreen(screen);
-    if (!screen) {
-        return;
-    }
-    const qreal scale =
-        std::min(largestScale_, windowScaleFor(screen, QSize(ui::clientWidth, ui::clientHeight)));
-    if (scale != scale_) {
-        presentAt(scale);
-    }
-    // Qt 6.4 keeps a window's device pixels when it moves to a screen of
-    // another ratio; its size is asked for again in that screen's pixels.
-    if (windowHandle()) {
-        windowHandle()->resize(size());
-    }
-    if (auto remade = makeSceneMap(); remade->ratio() != sceneMap->ratio()) {
-        std::swap(sceneMap, remade);
-        if (paintScene()) {
-            PaintBox1Paint();
-        } else {
-            std::swap(sceneMap, remade); // the old picture stays, shown as it is
-        }
-    }
-    // It moves only when part of it lies off the free area of every screen.
-    // Across screens of other ratios the native window knows best where it is.
-    QRegion off(windowHandle() ? windowHandle()->frameGeometry() : frameGeometry());
-    for (const QScreen* sibling : screen->virtualSiblings()) {
-        off -= sibling->availableGeometry();
-    }
-    if (!off.isEmpty()) {
-        placeOnScreen();
-    }
-}
-
-// Qt hands its paint device out only while a paint is begun.
-bool TForm1::prepareToDraw() {
-    winId(); // the native window, and with it Qt's buffer for it
-    QBackingStore* store = backingStore();
-    if (!store) {
-        return false;
-    }
-    store->resize(size());
-    store->beginPaint(QRegion());
-    const bool drawable = canBeDrawn();
-    store->endPaint();
-    return drawable;
-}
-
-// Qt hands the window's painters its buffer's paint device; a buffer whose
-// memory could not be had is a null image, on which nothing is painted.
-bool TForm1::canBeDrawn() const {
-    QBackingStore* store = backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || !device->paintEngine()) {
-        return false;
-    }
-    return device->devType() != QInternal::Image || !static_cast<const QImage*>(device)->isNull();
 }
 
 // The window system asks for (part of) the window to be drawn again: it was
@@ -418,9 +342,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         stopRepeat(); // unmapped: the release of a held button would not reach us
         return false;
     }
-    if (!framePlaced_) {
-        framePlaced_ = true;
-        placeOnScreen();
+    if (!std::exchange(exposed_, true)) {
         emit firstExposed();
     }
     QT_WARNING_PUSH
@@ -437,12 +359,14 @@ void TForm1::changeEvent(QEvent* event) {
     if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
         (event->type() == QEvent::ActivationChange && !isActiveWindow())) {
         stopRepeat();
+        forgetHeldKeys(); // their releases go to another window
     }
     QWidget::changeEvent(event);
 }
 
 void TForm1::hideEvent(QHideEvent* event) {
     stopRepeat();
+    forgetHeldKeys();
     QWidget::hideEvent(event);
 }
 
@@ -466,7 +390,7 @@ void TForm1::PaintBox1Paint() {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::HelpContents)) {
         event->accept();
-        if (!helpKey_.pressRepeats(event)) {
+        if (!pressRepeats(event)) {
             helpBtnClick();
         }
         return;
@@ -475,9 +399,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::HelpContents)) {
-        helpKey_.releaseRepeats(event);
-    }
+    releaseRepeats(event);
     QWidget::keyReleaseEvent(event);
 }
 
@@ -488,14 +410,14 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent*) {
     // On the screen (not grabbed into a picture), the window is drawn on Qt's buffer.
-    if (isVisible() && !canBeDrawn()) {
+    if (isVisible() && !canBeDrawn(*this)) {
         if (!std::exchange(toldCannotDraw_, true)) {
             QMetaObject::invokeMethod(this, &TForm1::cannotDraw, Qt::QueuedConnection);
         }
         return;
     }
     TCanvas c(this);
-    c.setScale(scale_);
+    c.setScale(screenFit_->scale());
     // A two-pixel frame round the scene area: black top and left, dark red
     // bottom and right.
     const int x0 = paintBoxRect.left() - 2;
@@ -508,7 +430,7 @@ void TForm1::paintEvent(QPaintEvent*) {
         c.MoveTo(x1 - i, y0 + i);
         c.LineTo(x0 + i, y0 + i);
         c.LineTo(x0 + i, y1 - i);
-        c.Pen().Color = frameDarkRed;
+        c.Pen().Color = QColor(ui::colour::frameDarkRed);
         c.LineTo(x1 - i, y1 - i);
         c.LineTo(x1 - i, y0 + i);
     }
@@ -603,8 +525,8 @@ void TForm1::linePlusBtnMouseDown() {
 // where the repeat ended, and the limit that holds there: while a key is
 // held the screen reader cuts each step short as the keyboard repeats it.
 void TForm1::linePlusBtnMouseUp() {
-    const bool held = Timer1->isActive() && repeatTicks_ > 0;
-    Timer1->stop();
+    const bool held = (Timer1->isActive() || heldUp_->isActive()) && repeatTicks_ > 0;
+    endRepeat();
     if (held && valueBox(btnCode_)) {
         tell(
             [this] {
@@ -618,21 +540,28 @@ void TForm1::linePlusBtnMouseUp() {
     }
 }
 
+void TForm1::endRepeat() {
+    Timer1->stop();
+    heldUp_->stop();
+}
+
 void TForm1::startRepeat(std::uint8_t code) {
     btnCode_ = code;
     Timer1->setInterval(ui::repeatFirstInterval);
     limitTold_ = false;
     repeatTicks_ = 0;
+    heldUp_->stop();
     Timer1Timer(); // a single click always makes exactly one step
     Timer1->start();
+    sinceStep_.start();
 }
 
 // The held button will not be told of its release: the repeat ends here.
 void TForm1::stopRepeat() {
-    if (!Timer1->isActive()) {
+    if (!Timer1->isActive() && !heldUp_->isActive()) {
         return;
     }
-    Timer1->stop();
+    endRepeat();
     if (TSpeedButton* held = adjustButton(btnCode_)) {
         held->dropPress();
     }
@@ -645,8 +574,23 @@ void TForm1::repeatTick() {
         stopRepeat();
         return;
     }
+    // Late past a hold-up, the tick may come before the release the user made
+    // meanwhile, still waiting to be read: the step waits for it.
+    if (sinceStep_.elapsed() > Timer1->interval() + ui::repeatHeldUp) {
+        Timer1->stop();
+        heldUp_->start();
+        return;
+    }
     ++repeatTicks_;
     Timer1Timer();
+    sinceStep_.start();
+}
+
+void TForm1::stepAfterHoldUp() {
+    Timer1->start();
+    ++repeatTicks_;
+    Timer1Timer();
+    sinceStep_.start();
 }
 
 void TForm1::Timer1Timer() {

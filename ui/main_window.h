@@ -5,10 +5,10 @@
 #pragma once
 
 #include "cable_model.h"
-#include "key_repeat.h"
 #include "layout.h"
 #include "lesson.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QKeySequence>
@@ -19,13 +19,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
-class QScreen;
 class QTimer;
 class TPaintBox;
 class TSceneMap;
+class TScreenFit;
 class TSpeedButton;
 class TStaticText;
 class TStatusLabel;
@@ -37,6 +35,12 @@ namespace ui {
 constexpr int repeatFirstInterval = 600;
 constexpr int repeatSpeedUp = 50;
 constexpr int repeatFastestInterval = 200;
+// A tick of the repeat more than repeatHeldUp later than due follows a
+// hold-up (the program was stopped, or suspended), not mere slowness. Its
+// step then waits repeatHeldUpWait for the input that waited too, so that a
+// release made meanwhile ends the repeat first. Milliseconds.
+constexpr int repeatHeldUp = 500;
+constexpr int repeatHeldUpWait = 50;
 
 } // namespace ui
 
@@ -51,18 +55,11 @@ public:
     // the lesson's cable, and its readout shown once the window is up when
     // the lesson asks for it.
     explicit TForm1(QWidget* parent = nullptr, qreal scale = 1.0, const TLesson& lesson = {});
-    qreal scale() const { return scale_; }
     ~TForm1() override;
 
-    // The largest scale the window is shown at on any screen: below 1 when
-    // the user asked for a smaller window. On a change of screen, or of its
-    // free area, the window takes the scale right for it (fitToScreen()).
-    void setLargestScale(qreal scale) { largestScale_ = scale; }
-    // Makes the window's buffer before the window is shown: false when Qt
-    // could not have one to draw on (no memory for it, say).
-    bool prepareToDraw();
-    // Whether the buffer Qt draws the window on can be painted.
-    bool canBeDrawn() const;
+    // How the window follows its screen and the size it is given.
+    TScreenFit& screenFit() const { return *screenFit_; }
+    qreal scale() const;
 
     const TCableModel& cable() const { return model_; }
     std::uint8_t btnCode() const { return btnCode_; }
@@ -115,7 +112,12 @@ private:
     // then more while it is held, until stopRepeat().
     void startRepeat(std::uint8_t code);
     void stopRepeat();
+    // Both the repeat's timer and a step waiting after a hold-up stop.
+    void endRepeat();
     void repeatTick();
+    // The step of a tick that followed a hold-up, once the input that waited
+    // has been taken.
+    void stepAfterHoldUp();
     TSpeedButton* adjustButton(std::uint8_t code) const;
     TStaticText* valueBox(std::uint8_t code) const;
     // Tells a screen reader what just happened, in the words made by
@@ -125,17 +127,10 @@ private:
     void tell(TWords words, const std::vector<TStaticText*>& changed = {},
               bool pictureChanged = true);
     QString changeWords(const QString& words, bool readoutWent) const;
-    // Centres the window, frame and all, in the free area of its screen.
-    void placeOnScreen();
-    // The window on another screen, or its screen changed size: the scale
-    // right for it, the scene map again where its ratio changed, and centred
-    // if it no longer lies within the free area.
-    void fitToScreen();
-    void watchScreen(QScreen* screen);
-    // Every control at its place and with its font at the scale.
-    void presentAt(qreal scale);
     // The scene map for the scene area's scale and its screen.
     std::unique_ptr<TSceneMap> makeSceneMap() const;
+    // The scene map again at the scene's new ratio, and shown whole.
+    void remakeSceneMap();
 
     // The readout a lesson starts with, once the window is up.
     void showLessonReadout();
@@ -160,17 +155,14 @@ private:
     QString saveFilter_;         // and in which of the save dialog's kinds
     std::uint8_t btnCode_ = 0;   // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
-    qreal scale_ = 1.0;
-    qreal largestScale_ = 1.0;
-    std::vector<std::pair<QWidget*, QFont>> builtFonts_; // as built, for presentAt
-    QFont builtFont_;
-    QMetaObject::Connection screenWatch_[2];
+    TScreenFit* screenFit_ = nullptr;
     bool toldCannotDraw_ = false;
-    bool framePlaced_ = false; // centred again once the frame was known
+    bool exposed_ = false;     // the window system showed the window
     bool limitTold_ = false;   // the press met a limit and the user was told
     int repeatTicks_ = 0;      // steps the held button repeated since its press
     QString captionTold_;      // of dataBtn, as assistive technology was last told
-    TKeyRepeat helpKey_;
+    QElapsedTimer sinceStep_;  // since the last step of the repeat
+    QTimer* heldUp_ = nullptr; // the step of a tick after a hold-up, a moment later
 
     std::array<TSpeedButton*, 10> adjustButtons_{}; // by code, 1 to 10
     TStaticText* line1label = nullptr;

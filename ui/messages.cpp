@@ -4,9 +4,12 @@
 
 #include "messages.h"
 
+#include "start_checks.h"
 #include "translations.h"
 
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -17,29 +20,53 @@ QString translated(const char* source) {
 
 } // namespace
 
+void sayLine(const QString& line) {
+    std::fprintf(stderr, "zerlinth: %s\n", qPrintable(line));
+}
+
 QString notEnoughMemoryMessage() {
-    return translated(
-        QT_TRANSLATE_NOOP("zerlinth", "zerlinth: not enough memory to draw the window"));
+    return translated(QT_TRANSLATE_NOOP("zerlinth", "not enough memory to draw the window"));
 }
 
 QString scaleTooSmallMessage(const QString& scale) {
     //: %1 is a scale factor such as 0.25 (QT_SCALE_FACTOR)
     return translated(
-               QT_TRANSLATE_NOOP("zerlinth",
-                                 "zerlinth: the scale factor %1 is too small to draw the window"))
+               QT_TRANSLATE_NOOP("zerlinth", "the scale factor %1 is too small to draw the window"))
         .arg(scale);
 }
 
 QString noFontsMessage() {
     //: fonts-liberation2 is the name of a Debian package: keep it as it is
-    return translated(QT_TRANSLATE_NOOP(
-        "zerlinth", "zerlinth: no fonts found; install the package fonts-liberation2"));
+    return translated(
+        QT_TRANSLATE_NOOP("zerlinth", "no fonts found; install the package fonts-liberation2"));
+}
+
+QString tooFewColoursMessage(int bits) {
+    //: %1 is the display's number of bits per pixel, such as 8; %2 the fewest that serve
+    return translated(QT_TRANSLATE_NOOP("zerlinth",
+                                        "cannot draw the window: the display has %1 bits per "
+                                        "pixel and Zerlinth needs at least %2; run the display "
+                                        "at a colour depth of 24 bits"))
+        .arg(bits)
+        .arg(start::fewestColourBits);
+}
+
+QString noKeyboardExtensionMessage(const QString& display) {
+    //: %1 is an X display such as :0; XKEYBOARD is the name of the X server's keyboard
+    //: extension: keep it as it is
+    return translated(
+               QT_TRANSLATE_NOOP("zerlinth",
+                                 "cannot read the keyboard: the X server on display \"%1\" has "
+                                 "no keyboard extension (XKEYBOARD), without which a held key "
+                                 "cannot be told from keys pressed again; start Zerlinth on an "
+                                 "X server that has it"))
+        .arg(display);
 }
 
 QString noDisplayMessage() {
     //: DISPLAY is the name of an environment variable: keep it as it is
     return translated(QT_TRANSLATE_NOOP(
-        "zerlinth", "zerlinth: no display to open the window on; start Zerlinth "
+        "zerlinth", "no display to open the window on; start Zerlinth "
                     "from a desktop session, or set DISPLAY to a running X server"));
 }
 
@@ -68,6 +95,18 @@ QString noWaylandMessage(const QString& display) {
                                  "cannot open a window: no Wayland compositor answers on \"%1\" "
                                  "(WAYLAND_DISPLAY); start Zerlinth from a desktop session, or "
                                  "set QT_QPA_PLATFORM=xcb to use an X server"))
+        .arg(display);
+}
+
+QString noWaylandPlatformMessage(const QString& display) {
+    //: %1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a
+    //: Debian package) stay as they are
+    return translated(QT_TRANSLATE_NOOP(
+                          "zerlinth",
+                          "cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY "
+                          "\"%1\"), Qt's Wayland platform is not installed and no X server is "
+                          "named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a "
+                          "running X server"))
         .arg(display);
 }
 

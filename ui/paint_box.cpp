@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 #include "focus_ring.h"
+#include "key_repeat.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -43,7 +44,7 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
     if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
-        if (!keyRepeat_.pressRepeats(event)) {
+        if (!pressRepeats(event)) {
             emit descriptionAsked();
         }
         return;
@@ -52,7 +53,7 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
-    keyRepeat_.releaseRepeats(event);
+    releaseRepeats(event);
     QWidget::keyReleaseEvent(event);
 }
 

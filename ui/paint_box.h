@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "key_repeat.h"
 #include "readout.h"
 #include "scene.h"
 
@@ -82,5 +81,4 @@ private:
     std::vector<TReadoutRow> readout_;
     QRect readoutArea_; // where the readout may have painted, in the scene's pixels
     std::function<QString()> describe_;
-    TKeyRepeat keyRepeat_;
 };

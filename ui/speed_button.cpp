@@ -6,6 +6,7 @@
 
 #include "caption_fit.h"
 #include "focus_ring.h"
+#include "key_repeat.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -81,7 +82,7 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // The keyboard's repeat of a held key, or a second key: the press is on.
-    if (keyRepeat_.pressRepeats(event) || keyHeld_ != 0) {
+    if (pressRepeats(event) || keyHeld_ != 0) {
         return;
     }
     keyHeld_ = event->key();
@@ -90,12 +91,13 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    const bool repeat = releaseRepeats(event); // whichever key it is, it is up
     if (event->key() != keyHeld_ || keyHeld_ == 0) {
         QWidget::keyReleaseEvent(event);
         return;
     }
     event->accept();
-    if (keyRepeat_.releaseRepeats(event)) {
+    if (repeat) {
         return;
     }
     keyHeld_ = 0;

@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include "key_repeat.h"
-
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -91,8 +89,7 @@ private:
     bool laidOut_ = false;
     QColor captionColor_;
     Qt::MouseButtons held_ = Qt::NoButton;
-    int keyHeld_ = 0; // the key that holds the button down, if any
-    TKeyRepeat keyRepeat_;
+    int keyHeld_ = 0;               // the key that holds the button down, if any
     QHash<quint32, QPixmap> looks_; // raised and sunken, by style state, drawn once each
     qreal looksRatio_ = 0;
     bool hovered_ = false;

@@ -5,14 +5,21 @@
 #include "start_checks.h"
 
 #include "canvas.h"
+#include "messages.h"
 
+#include <QBackingStore>
 #include <QFont>
 #include <QFontInfo>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <algorithm>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <sys/mman.h>
 
 namespace {
@@ -21,7 +28,9 @@ const char* const screenFactorsVariable = "QT_SCREEN_SCALE_FACTORS";
 } // namespace
 
 void shareOneMallocArena() {
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 // The room is mapped and given back at once: mapping counts against the
@@ -118,4 +127,37 @@ void TUserScale::putBack() const {
 // Serif and the like), but no font serves any of them.
 bool noFonts() {
     return QFontInfo(QFont(canvas::typeface)).family().isEmpty();
+}
+
+// Qt hands its paint device out only while a paint is begun.
+QString cannotDraw(QWidget& window) {
+    window.winId(); // the native window, and with it Qt's buffer for it
+    QBackingStore* store = window.backingStore();
+    bool drawable = false;
+    if (store) {
+        store->resize(window.size());
+        store->beginPaint(QRegion());
+        drawable = canBeDrawn(window);
+        store->endPaint();
+    }
+    if (drawable) {
+        return QString();
+    }
+    // Qt has no format for the pixels of a display with so few colours.
+    const QScreen* screen = window.screen();
+    if (screen && screen->depth() < start::fewestColourBits) {
+        return tooFewColoursMessage(screen->depth());
+    }
+    return notEnoughMemoryMessage();
+}
+
+// Qt hands the window's painters its buffer's paint device; a buffer whose
+// memory could not be had is a null image, on which nothing is painted.
+bool canBeDrawn(const QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || !device->paintEngine()) {
+        return false;
+    }
+    return device->devType() != QInternal::Image || !static_cast<const QImage*>(device)->isNull();
 }

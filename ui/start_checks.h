@@ -6,11 +6,16 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the program checks before and as it opens its window on a system
 // short of memory, asked for an odd scale or without fonts, and the lines it
 // prints then. Each line is one whole text, so that it can be translated.
 
 namespace start {
+// The fewest bits per pixel a display needs for Qt to draw the window on
+// it: 15 and 16 (thousands of colours) and more work; 8 and fewer do not.
+constexpr int fewestColourBits = 15;
 // The smallest scale the window is drawn at when the user asks for one
 // below 1: at half size the smallest captions (cells of 13 pixels) are 6 or
 // 7 pixels high, as small as letters can be and still be told apart; a
@@ -24,8 +29,8 @@ constexpr long long startupRoom = 64LL * 1024 * 1024;
 } // namespace start
 
 // Keeps the address space the program's threads take small: one malloc arena
-// for all of them, not 64 MB reserved per thread. Call first, before any
-// thread is started.
+// for all of them (glibc's), not 64 MB reserved per thread. Call first,
+// before any thread is started.
 void shareOneMallocArena();
 // Whether the address space the program is allowed has room for start-up.
 bool roomToStart();
@@ -61,3 +66,10 @@ private:
 
 // True when no font at all can be found: every text would be empty boxes.
 bool noFonts();
+
+// Makes the window's buffer before the window is shown. Empty when the
+// window can be drawn; else the line that says why not: the display has too
+// few colours, or there was no memory for the buffer.
+QString cannotDraw(QWidget& window);
+// Whether the buffer Qt draws the window on can be painted.
+bool canBeDrawn(const QWidget& window);

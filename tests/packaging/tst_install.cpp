@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -77,6 +78,12 @@ const QList<TUse> testUses{
     {"xrandr", "x11-xserver-utils", TUser::PackageTests},
     {"import", "imagemagick", TUser::PackageTests},
     {"xclip", "xclip", TUser::PackageTests},
+    {"sway", "sway", TUser::PackageTests},
+    {"wtype", "wtype", TUser::PackageTests},
+    {"grim", "grim", TUser::PackageTests},
+    {"matchbox-window-manager", "matchbox-window-manager", TUser::PackageTests},
+    {"qt-plugins:platformthemes/libqgtk3.so", "qt6-gtk-platformtheme", TUser::PackageTests},
+    {"qt-plugins:platforms/libqwayland-generic.so", "qt6-wayland", TUser::PackageTests},
     {"pdftotext", "poppler-utils", TUser::PackageTests},
     {"pdftoppm", "poppler-utils", TUser::PackageTests},
     {"openbox", "openbox", TUser::PackageTests},
@@ -213,7 +220,14 @@ private:
     QMap<QString, QStringList> depends_;
 };
 
+// A file by its path, a plugin of Qt's by "qt-plugins:" and its place among
+// Qt's plugins, a program by its name on the PATH.
 QString resolved(const QString& file) {
+    const QLatin1String plugins("qt-plugins:");
+    if (file.startsWith(plugins)) {
+        return resolved(QLibraryInfo::path(QLibraryInfo::PluginsPath) + u'/' +
+                        file.mid(plugins.size()));
+    }
     return file.startsWith('/') ? (QFileInfo::exists(file) ? file : QString())
                                 : QStandardPaths::findExecutable(file);
 }

@@ -43,9 +43,10 @@ bool TXSession::start() {
         }
         const QString display = QString(":%1").arg(number);
         xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        xvfb_.start("Xvfb", {display, "-screen", "0",
-                             QString("%1x%2x24").arg(screen_.width()).arg(screen_.height()),
-                             "-nolisten", "tcp", "-noreset"});
+        xvfb_.start("Xvfb",
+                    {display, "-screen", "0",
+                     QString("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(depth_),
+                     "-nolisten", "tcp", "-noreset"});
         if (!xvfb_.waitForStarted()) {
             error_ = "Xvfb did not start";
             return false;
@@ -69,9 +70,9 @@ bool TXSession::start() {
     return false;
 }
 
-bool TXSession::startWindowManager() {
-    if (QStandardPaths::findExecutable("openbox").isEmpty()) {
-        error_ = "openbox is not installed";
+bool TXSession::startWindowManager(const QString& program) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        error_ = program + " is not installed";
         return false;
     }
     // Its own home, so that no user's settings come in.
@@ -81,9 +82,10 @@ bool TXSession::startWindowManager() {
     windowManager_.setProcessEnvironment(env);
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
-    windowManager_.start("openbox", {"--sm-disable"});
+    windowManager_.start(program,
+                         program == "openbox" ? QStringList{"--sm-disable"} : QStringList{});
     if (!windowManager_.waitForStarted()) {
-        error_ = "openbox did not start";
+        error_ = program + " did not start";
         return false;
     }
     QElapsedTimer waited;
@@ -94,7 +96,7 @@ bool TXSession::startWindowManager() {
         }
         windowManager_.waitForFinished(100);
     }
-    error_ = "openbox did not take over the screen";
+    error_ = program + " did not take over the screen";
     return false;
 }
 

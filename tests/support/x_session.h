@@ -18,7 +18,9 @@
 
 class TXSession {
 public:
-    explicit TXSession(QSize screen = QSize(1280, 1024)) : screen_(screen) {}
+    // A screen of that size and colour depth, in bits per pixel.
+    explicit TXSession(QSize screen = QSize(1280, 1024), int depth = 24)
+        : screen_(screen), depth_(depth) {}
     ~TXSession();
     TXSession(const TXSession&) = delete;
     TXSession& operator=(const TXSession&) = delete;
@@ -29,7 +31,8 @@ public:
     QSize screenSize() const { return screen_; }
     // Starts a plain window manager (frames, no compositing, so an uncovered
     // window is asked to draw again) and waits until it manages windows.
-    bool startWindowManager();
+    // Another one can be named, which takes no arguments.
+    bool startWindowManager(const QString& program = "openbox");
 
     // The environment for programs on this display, without Qt's offscreen platform.
     QProcessEnvironment environment() const { return env_; }
@@ -55,6 +58,7 @@ public:
 
 private:
     QSize screen_;
+    int depth_ = 24;
     QProcess xvfb_;
     QProcess windowManager_;
     QTemporaryDir runtimeDir_;

@@ -19,8 +19,11 @@ class TFormTestAccess {
 public:
     static TCableModel& model(TForm1& f) { return f.model_; }
     static QTimer* timer(TForm1& f) { return f.Timer1; }
-    // What the timer delivers while a button is held.
-    static void repeatTick(TForm1& f) { f.repeatTick(); }
+    // What the timer delivers while a button is held, on time.
+    static void repeatTick(TForm1& f) {
+        f.sinceStep_.start();
+        f.repeatTick();
+    }
     static TPaintBox* paintBox(TForm1& f) { return f.PaintBox1; }
     // What the scene area shows: the picture with anything drawn over it.
     static QImage shownScene(TForm1& f) {

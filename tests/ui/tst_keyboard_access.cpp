@@ -14,7 +14,6 @@
 #include <QDesktopServices>
 #include <QExposeEvent>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -155,7 +154,7 @@ private slots:
     void pressKeysStepLikeAMousePress();
     void focusLeavingStopsAKeyHeldRepeat();
     void keysClickTheOtherButtons();
-    void repeatTakenForNewPressesActsOnce();
+    void heldKeyRepeatedAsPressesActsOnce();
     void focusRingOnlyWhileMovingByKeyboard();
     void buttonsArePushButtonsWithAPressAction();
     void valueBoxesAndStatusAreRead();
@@ -288,44 +287,57 @@ void TestKeyboardAccess::keysClickTheOtherButtons() {
     QDesktopServices::unsetUrlHandler("file");
 }
 
-// On a busy machine Qt can take the X server's repeat of a held key (a
-// release and a press at one time) for a new release and press. Still it
-// acts once: for F1 at its first press, for a button at its real release.
-void TestKeyboardAccess::repeatTakenForNewPressesActsOnce() {
+// The X server repeats a held key as presses alone, unmarked, with no
+// release between: a press of a key that is down already is the repeat's,
+// whichever control it reaches. F1 acts at its first press, a button at its
+// release, each once; and a key that went up on another control is up.
+void TestKeyboardAccess::heldKeyRepeatedAsPressesActsOnce() {
     TUrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     TForm1 form;
     showActive(form);
-    const auto key = [&](QEvent::Type type, Qt::Key k, quint32 code, ulong time) {
-        QKeyEvent event(type, k, Qt::NoModifier, code, 0, 0);
+    const auto key = [&](QEvent::Type type, Qt::Key k, ulong time) {
+        QKeyEvent event(type, k, Qt::NoModifier);
         event.setTimestamp(time);
         QApplication::sendEvent(QApplication::focusWidget(), &event);
     };
-    const quint32 f1 = 67; // keycodes of the X server's keymap
-    key(QEvent::KeyPress, Qt::Key_F1, f1, 1000);
+    key(QEvent::KeyPress, Qt::Key_F1, 1000);
     for (ulong at = 1600; at < 2600; at += 40) {
-        key(QEvent::KeyRelease, Qt::Key_F1, f1, at);
-        key(QEvent::KeyPress, Qt::Key_F1, f1, at);
+        key(QEvent::KeyPress, Qt::Key_F1, at);
     }
-    key(QEvent::KeyRelease, Qt::Key_F1, f1, 2700);
+    key(QEvent::KeyRelease, Qt::Key_F1, 2700);
     QCOMPARE(catcher.urls.size(), 1);
+    key(QEvent::KeyPress, Qt::Key_F1, 3000); // pressed again
+    key(QEvent::KeyRelease, Qt::Key_F1, 3100);
+    QCOMPARE(catcher.urls.size(), 2);
     QDesktopServices::unsetUrlHandler("file");
 
-    // Space held on show data: while the X server has it down, a release
-    // that Qt does not mark is the repeat's.
-    QProcess::execute("xset", {"r", "off"});
-    const quint32 space = 65;
+    QTest::mouseClick(button(form, "line1plus"), Qt::LeftButton);
+    QCOMPARE(A::values(form)[0], QString("13"));
     tabTo(form, "dataBtn");
-    QProcess::execute("xdotool", {"keydown", "space"});
-    QTRY_VERIFY(button(form, "dataBtn")->isDown());
-    key(QEvent::KeyRelease, Qt::Key_Space, space, 5000);
-    key(QEvent::KeyPress, Qt::Key_Space, space, 5000);
+    key(QEvent::KeyPress, Qt::Key_Space, 5000);
+    for (ulong at = 5600; at < 6000; at += 40) {
+        key(QEvent::KeyPress, Qt::Key_Space, at);
+    }
     QVERIFY(button(form, "dataBtn")->isDown());
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
-    QProcess::execute("xdotool", {"keyup", "space"});
-    QTRY_VERIFY(!button(form, "dataBtn")->isDown());
+    key(QEvent::KeyRelease, Qt::Key_Space, 6100);
+    QVERIFY(!button(form, "dataBtn")->isDown());
     QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
-    QProcess::execute("xset", {"r", "on"});
+
+    // Held on show data while Tab moves on: the repeat reaches reset and
+    // does nothing there; let go and pressed again, it resets.
+    key(QEvent::KeyPress, Qt::Key_Space, 7000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedName(), QString("resetBtn"));
+    for (ulong at = 7600; at < 8000; at += 40) {
+        key(QEvent::KeyPress, Qt::Key_Space, at);
+    }
+    QCOMPARE(A::values(form)[0], QString("13"));
+    key(QEvent::KeyRelease, Qt::Key_Space, 8100);
+    key(QEvent::KeyPress, Qt::Key_Space, 9000);
+    key(QEvent::KeyRelease, Qt::Key_Space, 9100);
+    QCOMPARE(A::values(form)[0], QString("12"));
 }
 
 // At start the first adjust button has the focus but no ring, so the

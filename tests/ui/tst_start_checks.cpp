@@ -28,8 +28,7 @@ private slots:
 void TestStartChecks::noFontsFound() {
     QVERIFY2(qEnvironmentVariableIsSet("FONTCONFIG_FILE"), "run without fonts by CTest");
     QVERIFY(noFonts());
-    QCOMPARE(noFontsMessage(),
-             QString("zerlinth: no fonts found; install the package fonts-liberation2"));
+    QCOMPARE(noFontsMessage(), QString("no fonts found; install the package fonts-liberation2"));
 }
 
 void TestStartChecks::userScale_data() {
