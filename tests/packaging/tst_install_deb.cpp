@@ -156,15 +156,19 @@ void TestInstallDeb::binaryPackageHoldsTheProgram() {
     QCOMPARE(runTool("dpkg-deb", {"-f", deb, "Version"}).output.trimmed(), version);
     QCOMPARE(runTool("dpkg-deb", {"-f", deb, "Section"}).output.trimmed(), QString("science"));
 
-    // The libraries dpkg-shlibdeps finds; Qt's X11 platform, which the Qt
-    // libraries only recommend, and without which no window opens; the
-    // typeface of the picture; the opener of the help page.
+    // The libraries dpkg-shlibdeps finds, libqt6gui6 with Qt's X11 platform
+    // among them; the typefaces of the picture and of the Arabic texts; the
+    // opener of the help page. Qt's Wayland platform is recommended.
     const QStringList depends =
         relationNames(runTool("dpkg-deb", {"-f", deb, "Depends"}).output.trimmed());
-    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins",
-                                "fonts-liberation2", "xdg-utils"}) {
+    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation2",
+                                "fonts-dejavu-core", "xdg-utils"}) {
         QVERIFY2(depends.contains(package), qPrintable(depends.join(", ")));
     }
+    QVERIFY2(!depends.contains("qt6-qpa-plugins"), qPrintable(depends.join(", ")));
+    const QStringList recommends =
+        relationNames(runTool("dpkg-deb", {"-f", deb, "Recommends"}).output.trimmed());
+    QVERIFY2(recommends.contains("qt6-wayland"), qPrintable(recommends.join(", ")));
 }
 
 // The copyright file and changelog in /usr/share/doc are debian/'s.
