@@ -233,6 +233,36 @@
         <extracomment>The readout: the tension (force) in a line, followed by its value</extracomment>
         <translation>F= </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>The force polygon in the picture: the ray of line %1 of the cable and its tension %2 (a decimal number such as 3.10). Keep it short: it stands beside the polygon</extracomment>
+        <translation>segmento %1: %2</translation>
+    </message>
+    <message>
+        <source>load %1: %2</source>
+        <extracomment>The force polygon in the picture: the piece of the load line that is the weight of load %1, and that weight %2 (a whole number). Keep it short: it stands beside the polygon</extracomment>
+        <translation>carga %1: %2</translation>
+    </message>
+    <message>
+        <source>H = %1</source>
+        <extracomment>The force polygon in the picture: H, the horizontal pull that all lines share, measured from the load line to the pole; %1 a decimal number such as 0.64</extracomment>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <source>Force polygon</source>
+        <extracomment>The title of the box in the picture that holds the force polygon of the cable</extracomment>
+        <translation>Polígono de forças</translation>
+    </message>
+    <message>
+        <source>1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>1 unidade de força = %1 unidades de comprimento</translation>
+    </message>
+    <message>
+        <source>Force arrows: 1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>Setas de força: 1 unidade de força = %1 unidades de comprimento</translation>
+    </message>
 </context>
 <context>
     <name>zerlinth</name>
