@@ -205,6 +205,106 @@
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
         <translation>الحبل في وضعه الابتدائي: طول كل جزء من الأجزاء الثلاثة %1، ووزن كل من الحملين %2.</translation>
     </message>
+    <message>
+        <source>straight up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>رأسيًا إلى الأعلى</translation>
+    </message>
+    <message>
+        <source>straight down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>رأسيًا إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>up and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the left</extracomment>
+        <translation>إلى الأعلى ومائلًا قليلًا إلى اليسار</translation>
+    </message>
+    <message>
+        <source>down and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the left</extracomment>
+        <translation>إلى الأسفل ومائلًا قليلًا إلى اليسار</translation>
+    </message>
+    <message>
+        <source>up and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the right</extracomment>
+        <translation>إلى الأعلى ومائلًا قليلًا إلى اليمين</translation>
+    </message>
+    <message>
+        <source>down and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the right</extracomment>
+        <translation>إلى الأسفل ومائلًا قليلًا إلى اليمين</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the left</extracomment>
+        <translation>إلى الأعلى وإلى اليسار</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the left</extracomment>
+        <translation>إلى الأسفل وإلى اليسار</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the right</extracomment>
+        <translation>إلى الأعلى وإلى اليمين</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the right</extracomment>
+        <translation>إلى الأسفل وإلى اليمين</translation>
+    </message>
+    <message>
+        <source>to the left and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little up</extracomment>
+        <translation>إلى اليسار ومائلًا قليلًا إلى الأعلى</translation>
+    </message>
+    <message>
+        <source>to the left and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little down</extracomment>
+        <translation>إلى اليسار ومائلًا قليلًا إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>to the right and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little up</extracomment>
+        <translation>إلى اليمين ومائلًا قليلًا إلى الأعلى</translation>
+    </message>
+    <message>
+        <source>to the right and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little down</extracomment>
+        <translation>إلى اليمين ومائلًا قليلًا إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
+        <translation>إلى اليسار</translation>
+    </message>
+    <message>
+        <source>to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
+        <translation>إلى اليمين</translation>
+    </message>
+    <message>
+        <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
+        <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
+        <translation>عند الحمل %1 يُحمل الوزن %2 بالجزء %3 الذي يشدّ %4 بقوة %5، وبالجزء %6 الذي يشدّ %7 بقوة %8.</translation>
+    </message>
+    <message>
+        <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
+        <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
+        <translation>في مضلع القوى يقف الوزنان %1 و%2 أحدهما تحت الآخر، ومجموعهما %3، وتغلقه الأشعة الخارجة من القطب موازيةً للأجزاء الثلاثة: يحمل الجزء 1 من هذا الوزن %4 صعودًا إلى المسند الأيسر، ويحمل الجزء 3 الباقي %5 صعودًا إلى المسند الأيمن، وتشدّ الأجزاء الثلاثة أفقيًا بقوة %6.</translation>
+    </message>
+    <message>
+        <source>Forces shown: arrows at the loads and the force polygon.</source>
+        <extracomment>Said when the force view appears in the picture: arrows of the forces at each load, and the force polygon in a box of its own</extracomment>
+        <translation>عُرضت القوى: أسهم عند الحملين ومضلع القوى.</translation>
+    </message>
+    <message>
+        <source>Forces hidden.</source>
+        <extracomment>Said when the force view disappears from the picture</extracomment>
+        <translation>أُخفيت القوى.</translation>
+    </message>
 </context>
 <context>
     <name>readout</name>

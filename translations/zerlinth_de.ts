@@ -205,6 +205,106 @@
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
         <translation>Startwerte: alle drei Teile %1 lang, beide Gewichte %2.</translation>
     </message>
+    <message>
+        <source>straight up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>senkrecht nach oben</translation>
+    </message>
+    <message>
+        <source>straight down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>senkrecht nach unten</translation>
+    </message>
+    <message>
+        <source>up and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the left</extracomment>
+        <translation>nach oben und leicht nach links</translation>
+    </message>
+    <message>
+        <source>down and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the left</extracomment>
+        <translation>nach unten und leicht nach links</translation>
+    </message>
+    <message>
+        <source>up and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the right</extracomment>
+        <translation>nach oben und leicht nach rechts</translation>
+    </message>
+    <message>
+        <source>down and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the right</extracomment>
+        <translation>nach unten und leicht nach rechts</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the left</extracomment>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the left</extracomment>
+        <translation>nach links unten</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the right</extracomment>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the right</extracomment>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>to the left and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little up</extracomment>
+        <translation>nach links und leicht nach oben</translation>
+    </message>
+    <message>
+        <source>to the left and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little down</extracomment>
+        <translation>nach links und leicht nach unten</translation>
+    </message>
+    <message>
+        <source>to the right and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little up</extracomment>
+        <translation>nach rechts und leicht nach oben</translation>
+    </message>
+    <message>
+        <source>to the right and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little down</extracomment>
+        <translation>nach rechts und leicht nach unten</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
+        <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
+        <translation>An Last %1 wird das Gewicht %2 von Teil %3 gehalten, das mit %5 %4 zieht, und von Teil %6, das mit %8 %7 zieht.</translation>
+    </message>
+    <message>
+        <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
+        <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
+        <translation>Im Krafteck stehen die Gewichte %1 und %2 untereinander, zusammen %3, und die Strahlen vom Pol entlang der drei Teile schließen es: Teil 1 trägt %4 des Gewichts hinauf zum linken Aufhängepunkt, Teil 3 die übrigen %5 hinauf zum rechten Aufhängepunkt, und alle drei ziehen mit %6 zur Seite.</translation>
+    </message>
+    <message>
+        <source>Forces shown: arrows at the loads and the force polygon.</source>
+        <extracomment>Said when the force view appears in the picture: arrows of the forces at each load, and the force polygon in a box of its own</extracomment>
+        <translation>Kräfte gezeigt: Pfeile an den Lasten und das Krafteck.</translation>
+    </message>
+    <message>
+        <source>Forces hidden.</source>
+        <extracomment>Said when the force view disappears from the picture</extracomment>
+        <translation>Kräfte ausgeblendet.</translation>
+    </message>
 </context>
 <context>
     <name>readout</name>
