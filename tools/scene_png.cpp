@@ -3,19 +3,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the scene picture of one cable to a PNG, for looking at what the
-// scene draws:  scene_png OUT.png [l1 l2 l3 w1 w2]   (default 12 12 12 1 1)
+// scene draws:  scene_png [--forces] OUT.png [l1 l2 l3 w1 w2]   (default 12 12 12 1 1)
+// With --forces the force view is drawn over it.
 
 #include "cable_model.h"
+#include "canvas.h"
+#include "forces.h"
 #include "scene.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    const bool withForces = argc > 1 && std::strcmp(argv[1], "--forces") == 0;
+    if (withForces) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2 && argc != 7) {
-        std::fprintf(stderr, "usage: scene_png OUT.png [l1 l2 l3 w1 w2]\n");
+        std::fprintf(stderr, "usage: scene_png [--forces] OUT.png [l1 l2 l3 w1 w2]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -46,6 +55,10 @@ int main(int argc, char** argv) {
     }
     TSceneMap sceneMap;
     paintScene(sceneMap, model);
+    if (withForces) {
+        TCanvas canvas(&sceneMap.image);
+        drawForces(canvas, layoutForces(model, TForceSurroundings()));
+    }
     if (!sceneMap.image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "scene_png: cannot write %s\n", argv[1]);
         return 1;

@@ -341,6 +341,106 @@
         <translation>Längen der Teile: %1, %2, %3; Gewichte der Lasten: %4, %5</translation>
     </message>
     <message>
+        <source>straight up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>senkrecht nach oben</translation>
+    </message>
+    <message>
+        <source>straight down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>senkrecht nach unten</translation>
+    </message>
+    <message>
+        <source>up and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the left</extracomment>
+        <translation>nach oben und leicht nach links</translation>
+    </message>
+    <message>
+        <source>down and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the left</extracomment>
+        <translation>nach unten und leicht nach links</translation>
+    </message>
+    <message>
+        <source>up and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the right</extracomment>
+        <translation>nach oben und leicht nach rechts</translation>
+    </message>
+    <message>
+        <source>down and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the right</extracomment>
+        <translation>nach unten und leicht nach rechts</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the left</extracomment>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the left</extracomment>
+        <translation>nach links unten</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the right</extracomment>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the right</extracomment>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>to the left and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little up</extracomment>
+        <translation>nach links und leicht nach oben</translation>
+    </message>
+    <message>
+        <source>to the left and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little down</extracomment>
+        <translation>nach links und leicht nach unten</translation>
+    </message>
+    <message>
+        <source>to the right and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little up</extracomment>
+        <translation>nach rechts und leicht nach oben</translation>
+    </message>
+    <message>
+        <source>to the right and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little down</extracomment>
+        <translation>nach rechts und leicht nach unten</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
+        <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
+        <translation>An Last %1 wird das Gewicht %2 von Teil %3 gehalten, das mit %5 %4 zieht, und von Teil %6, das mit %8 %7 zieht.</translation>
+    </message>
+    <message>
+        <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
+        <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
+        <translation>Im Krafteck stehen die Gewichte %1 und %2 untereinander, zusammen %3, und die Strahlen vom Pol entlang der drei Teile schließen es: Teil 1 trägt %4 des Gewichts hinauf zum linken Aufhängepunkt, Teil 3 die übrigen %5 hinauf zum rechten Aufhängepunkt, und alle drei ziehen mit %6 zur Seite.</translation>
+    </message>
+    <message>
+        <source>Forces shown: arrows at the loads and the force polygon.</source>
+        <extracomment>Said when the force view appears in the picture: arrows of the forces at each load, and the force polygon in a box of its own</extracomment>
+        <translation>Kräfte gezeigt: Pfeile an den Lasten und das Krafteck.</translation>
+    </message>
+    <message>
+        <source>Forces hidden.</source>
+        <extracomment>Said when the force view disappears from the picture</extracomment>
+        <translation>Kräfte ausgeblendet.</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>Daten angezeigt: Last 1 bei x %1 und y %2, Last 2 bei x %3 und y %4; Seilkraft in Teil 1 %5, in Teil 2 %6, in Teil 3 %7.</translation>
@@ -372,6 +472,36 @@
         <source>F= </source>
         <extracomment>The readout: the tension (force) in a line, followed by its value</extracomment>
         <translation>F= </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>The force polygon in the picture: the ray of line %1 of the cable and its tension %2 (a decimal number such as 3.10). Keep it short: it stands beside the polygon</extracomment>
+        <translation>Teil %1: %2</translation>
+    </message>
+    <message>
+        <source>load %1: %2</source>
+        <extracomment>The force polygon in the picture: the piece of the load line that is the weight of load %1, and that weight %2 (a whole number). Keep it short: it stands beside the polygon</extracomment>
+        <translation>Last %1: %2</translation>
+    </message>
+    <message>
+        <source>H = %1</source>
+        <extracomment>The force polygon in the picture: H, the horizontal pull that all lines share, measured from the load line to the pole; %1 a decimal number such as 0.64</extracomment>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <source>Force polygon</source>
+        <extracomment>The title of the box in the picture that holds the force polygon of the cable</extracomment>
+        <translation>Krafteck</translation>
+    </message>
+    <message>
+        <source>1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>1 Krafteinheit = %1 Längeneinheiten</translation>
+    </message>
+    <message>
+        <source>Force arrows: 1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>Kraftpfeile: 1 Krafteinheit = %1 Längeneinheiten</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,106 @@
         <translation>Longitudes de los segmentos: %1, %2, %3; pesos de las pesas: %4, %5</translation>
     </message>
     <message>
+        <source>straight up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>hacia arriba en vertical</translation>
+    </message>
+    <message>
+        <source>straight down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
+        <translation>hacia abajo en vertical</translation>
+    </message>
+    <message>
+        <source>up and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the left</extracomment>
+        <translation>hacia arriba y un poco a la izquierda</translation>
+    </message>
+    <message>
+        <source>down and slightly to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the left</extracomment>
+        <translation>hacia abajo y un poco a la izquierda</translation>
+    </message>
+    <message>
+        <source>up and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply up, a little to the right</extracomment>
+        <translation>hacia arriba y un poco a la derecha</translation>
+    </message>
+    <message>
+        <source>down and slightly to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: steeply down, a little to the right</extracomment>
+        <translation>hacia abajo y un poco a la derecha</translation>
+    </message>
+    <message>
+        <source>up and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the left</extracomment>
+        <translation>hacia arriba y a la izquierda</translation>
+    </message>
+    <message>
+        <source>down and to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the left</extracomment>
+        <translation>hacia abajo y a la izquierda</translation>
+    </message>
+    <message>
+        <source>up and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: up at a slant, to the right</extracomment>
+        <translation>hacia arriba y a la derecha</translation>
+    </message>
+    <message>
+        <source>down and to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: down at a slant, to the right</extracomment>
+        <translation>hacia abajo y a la derecha</translation>
+    </message>
+    <message>
+        <source>to the left and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little up</extracomment>
+        <translation>hacia la izquierda y un poco hacia arriba</translation>
+    </message>
+    <message>
+        <source>to the left and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the left, a little down</extracomment>
+        <translation>hacia la izquierda y un poco hacia abajo</translation>
+    </message>
+    <message>
+        <source>to the right and slightly up</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little up</extracomment>
+        <translation>hacia la derecha y un poco hacia arriba</translation>
+    </message>
+    <message>
+        <source>to the right and slightly down</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: mostly to the right, a little down</extracomment>
+        <translation>hacia la derecha y un poco hacia abajo</translation>
+    </message>
+    <message>
+        <source>to the left</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
+        <translation>hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>to the right</source>
+        <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
+        <translation>hacia la derecha</translation>
+    </message>
+    <message>
+        <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
+        <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
+        <translation>En la pesa %1, el peso %2 lo sostienen el segmento %3, que tira %4 con %5, y el segmento %6, que tira %7 con %8.</translation>
+    </message>
+    <message>
+        <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
+        <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
+        <translation>En el polígono de fuerzas, los pesos %1 y %2 están uno debajo del otro, %3 en total, y los rayos que salen del polo a lo largo de los tres segmentos lo cierran: el segmento 1 lleva %4 de ese peso hasta el apoyo izquierdo, el segmento 3 los %5 restantes hasta el apoyo derecho, y los tres tiran hacia el lado con %6.</translation>
+    </message>
+    <message>
+        <source>Forces shown: arrows at the loads and the force polygon.</source>
+        <extracomment>Said when the force view appears in the picture: arrows of the forces at each load, and the force polygon in a box of its own</extracomment>
+        <translation>Fuerzas a la vista: flechas en las pesas y el polígono de fuerzas.</translation>
+    </message>
+    <message>
+        <source>Forces hidden.</source>
+        <extracomment>Said when the force view disappears from the picture</extracomment>
+        <translation>Fuerzas ocultas.</translation>
+    </message>
+    <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
         <translation>Datos a la vista: pesa 1 en x %1, y %2; pesa 2 en x %3, y %4; la tensión es %5 en el segmento 1, %6 en el segmento 2 y %7 en el segmento 3.</translation>
@@ -372,6 +472,36 @@
         <source>F= </source>
         <extracomment>The readout: the tension (force) in a line, followed by its value</extracomment>
         <translation>F= </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>The force polygon in the picture: the ray of line %1 of the cable and its tension %2 (a decimal number such as 3.10). Keep it short: it stands beside the polygon</extracomment>
+        <translation>segmento %1: %2</translation>
+    </message>
+    <message>
+        <source>load %1: %2</source>
+        <extracomment>The force polygon in the picture: the piece of the load line that is the weight of load %1, and that weight %2 (a whole number). Keep it short: it stands beside the polygon</extracomment>
+        <translation>pesa %1: %2</translation>
+    </message>
+    <message>
+        <source>H = %1</source>
+        <extracomment>The force polygon in the picture: H, the horizontal pull that all lines share, measured from the load line to the pole; %1 a decimal number such as 0.64</extracomment>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <source>Force polygon</source>
+        <extracomment>The title of the box in the picture that holds the force polygon of the cable</extracomment>
+        <translation>Polígono de fuerzas</translation>
+    </message>
+    <message>
+        <source>1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>1 unidad de fuerza = %1 unidades de longitud</translation>
+    </message>
+    <message>
+        <source>Force arrows: 1 force unit = %1 units of length</source>
+        <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
+        <translation>Flechas de fuerza: 1 unidad de fuerza = %1 unidades de longitud</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -65,6 +66,8 @@ private slots:
     void helpPageIsSelfContained();
     void helpPageFoundWhereDesktopsLook();
     void helpFigureForcesToScale();
+    void forcePolygonFigure_data();
+    void forcePolygonFigure();
     void windowIconFromItsOwnFiles();
 
 private:
@@ -190,6 +193,83 @@ void TestHelpPage::helpFigureForcesToScale() {
     QVERIFY(std::abs(drawn["T1"] / perUnit - m.force[1]) < 0.01);
     QVERIFY(std::abs(drawn["T2"] / perUnit - m.force[2]) < 0.01);
     QVERIFY(html.contains("drawn to scale"));
+}
+
+void TestHelpPage::forcePolygonFigure_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("point"); // the decimal separator of its numbers
+    QTest::newRow("English") << QString() << ".";
+    QTest::newRow("German") << "de"
+                            << ",";
+    QTest::newRow("French") << "fr"
+                            << ",";
+    QTest::newRow("Spanish") << "es"
+                             << ",";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << ",";
+    QTest::newRow("Arabic") << "ar" << QString::fromUtf8("٫");
+}
+
+// The figure of the starting cable's force polygon in each page: each ray
+// from the pole parallel to its line of the cable beside it, the weights one
+// under the other, each ray as long as its line's tension, H as far from the
+// load line as the horizontal pull, and the labels in the page's numbers.
+void TestHelpPage::forcePolygonFigure() {
+    QFETCH(QString, language);
+    QFETCH(QString, point);
+    const QUrl url = helpPageUrl(language.isEmpty() ? QStringList{"en"} : QStringList{language});
+    QFile file(url.toLocalFile());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(url.toString()));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(language.isEmpty() || url.toLocalFile().endsWith(language + "/index.html"));
+    QVERIFY(html.contains(R"(<figure id="figure-forces">)"));
+    QVERIFY(!html.contains("<!-- force polygon -->"));
+
+    const auto lineOf = [&](const QString& id) {
+        const auto m =
+            QRegularExpression(QString(R"re(id="%1" x1="([\d.]+)" y1="([\d.]+)" x2="([\d.]+)" )re"
+                                       R"re(y2="([\d.]+)")re")
+                                   .arg(id))
+                .match(html);
+        return m.hasMatch() ? QLineF(m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                     m.captured(3).toDouble(), m.captured(4).toDouble())
+                            : QLineF();
+    };
+    const auto textOf = [&](const QString& id) {
+        return QRegularExpression(QString(R"re(id="%1"[^>]*>([^<]*)</text>)re").arg(id))
+            .match(html)
+            .captured(1);
+    };
+    TCableModel m;
+    m.resetModel();
+    const QLineF weight1 = lineOf("weight-1"), weight2 = lineOf("weight-2");
+    QVERIFY(!weight1.isNull() && !weight2.isNull());
+    QCOMPARE(weight1.dx(), 0.0);
+    QCOMPARE(weight2.dx(), 0.0);
+    QVERIFY(std::abs(weight1.dy() - weight2.dy()) < 0.15); // both weights 1
+    const double perForce = weight1.dy() / m.loadPt[1].weight;
+    for (int i = 1; i <= 3; ++i) {
+        const QLineF ray = lineOf(QString("ray-%1").arg(i));
+        const QLineF line = lineOf(QString("cable-%1").arg(i));
+        QVERIFY2(!ray.isNull() && !line.isNull(), qPrintable(QString::number(i)));
+        // Parallel: the angle between them, at most the rounding of a tenth
+        // of a pixel.
+        const double across =
+            (ray.dx() * line.dy() - ray.dy() * line.dx()) / (ray.length() * line.length());
+        QVERIFY2(std::abs(across) < 0.005,
+                 qPrintable(QString("ray %1 is off its line by %2").arg(i).arg(across)));
+        QVERIFY2(std::abs(ray.length() / perForce - m.force[i]) < 0.005,
+                 qPrintable(QString("ray %1 is %2 long").arg(i).arg(ray.length() / perForce)));
+        QVERIFY2(textOf(QString("label-ray-%1").arg(i))
+                     .endsWith(QString::number(m.force[i], 'f', 2).replace('.', point)),
+                 qPrintable(textOf(QString("label-ray-%1").arg(i))));
+    }
+    const QLineF measure = lineOf("measure-H");
+    QVERIFY(std::abs(measure.dx() / perForce - m.horizontalPull()) < 0.005);
+    QVERIFY(std::abs(measure.x1() - weight1.x1()) < 0.05);
+    QVERIFY2(
+        textOf("label-H").endsWith(QString::number(m.horizontalPull(), 'f', 2).replace('.', point)),
+        qPrintable(textOf("label-H")));
 }
 
 // The window's icon is read from the bitmaps laid out for the desktop's

@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QString>
 
+// Numbers as the scene writes them into the picture and the window writes
+// and speaks them; here, below both, since the window links the scene.
+
 // A value with a fixed number of decimals, rounded, at least one digit before
 // the locale's decimal separator, a leading minus for negatives (never for a
 // value that rounds to zero), no grouping. The digits are 0-9 and the minus

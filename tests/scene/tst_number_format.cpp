@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Numbers as the window writes and speaks them: a fixed number of decimals
-// (the readout's "#0.000") in the user's locale.
+// Numbers as the picture, the readout and the words write them: a fixed
+// number of decimals (the readout's "#0.000") in the user's locale.
 
 #include "number_format.h"
 
