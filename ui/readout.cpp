@@ -5,9 +5,11 @@
 #include "readout.h"
 
 #include "canvas.h"
+#include "caption_fit.h"
 #include "number_format.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace {
 
@@ -45,12 +47,21 @@ std::vector<TReadoutRow> readoutRows(const TCableModel& m, const QLocale& locale
     return rows;
 }
 
+int readoutTitleCell(const QString& title) {
+    const QFont font = cellFont(canvas::typeface, readout::rowHeight, true);
+    return QFontMetrics(fittingFont(font, title, readout::titleRoom)).height();
+}
+
 void drawReadout(TCanvas& c, const std::vector<TReadoutRow>& rows) {
     useReadoutFont(c);
     int y = readout::top;
     for (const TReadoutRow& row : rows) {
         if (!row.title.isEmpty()) {
-            c.TextOut(readout::titleX, y, row.title);
+            // A smaller title stands on the row's foot, as its name and value do.
+            const int cell = readoutTitleCell(row.title);
+            c.Font().Height = cell;
+            c.TextOut(readout::titleX, y + readout::rowHeight - cell, row.title);
+            c.Font().Height = readout::rowHeight;
         }
         c.TextOut(readout::nameX, y, row.name);
         c.TextOut(readout::valueRight - c.TextWidth(row.value), y, row.value);

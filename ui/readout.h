@@ -24,6 +24,10 @@ constexpr int valueRight = 1040;
 constexpr int top = 660;
 // Rows this far apart, each a character cell of the readout's font.
 constexpr int rowHeight = 20;
+// A title ends this far before the names begin; a longer one is written in
+// a smaller font, as a caption too long for its box is.
+constexpr int titleGap = 4;
+constexpr int titleRoom = nameX - titleX - titleGap;
 } // namespace readout
 
 struct TReadoutRow {
@@ -34,6 +38,9 @@ struct TReadoutRow {
 
 // The seven rows: where each load is, and the tension in each line.
 std::vector<TReadoutRow> readoutRows(const TCableModel& model, const QLocale& locale = QLocale());
+// The cell height a title is written in: the readout's own, or a smaller
+// one where the title would not end within its room otherwise.
+int readoutTitleCell(const QString& title);
 // Writes the rows in the readout's font over what the canvas holds.
 void drawReadout(TCanvas& canvas, const std::vector<TReadoutRow>& rows);
 

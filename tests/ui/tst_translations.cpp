@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void captionsFitTheirBoxes_data() { languageRows(); }
     void captionsFitTheirBoxes();
     void captionShrinksOnlyWhenTooLong();
+    void longReadoutTitleShrinksWithinItsRoom();
     void helpPageOfEachLanguage_data();
     void helpPageOfEachLanguage();
     void translatedHelpPagesKeepTheFigures_data();
@@ -157,7 +161,12 @@ void TestTranslations::captionsFitTheirBoxes() {
     const QFont readoutFont = cellFont(canvas::typeface, readout::rowHeight, true);
     const int widestValue = qCeil(QFontMetricsF(readoutFont).horizontalAdvance("00.000"));
     for (const TReadoutRow& row : readoutRows(TFormTestAccess::model(form))) {
-        check("readout title", readoutFont, row.title, readout::nameX - readout::titleX - 4);
+        const int cell = readoutTitleCell(row.title);
+        check("readout title", cellFont(canvas::typeface, cell, true), row.title,
+              readout::titleRoom);
+        if (language.isEmpty()) {
+            QVERIFY2(cell == readout::rowHeight, qPrintable(row.title + " was made smaller"));
+        }
         check("readout name", readoutFont, row.name,
               readout::valueRight - widestValue - readout::nameX);
     }
@@ -181,6 +190,31 @@ void TestTranslations::captionShrinksOnlyWhenTooLong() {
     // The largest that fits: one pixel more of cell height does not.
     const QFont oneLarger = cellFont(canvas::typeface, QFontMetrics(smaller).height() + 1, true);
     QVERIFY(QFontMetricsF(oneLarger).horizontalAdvance(longer) > 93);
+}
+
+// A readout title too long for its room is written smaller, ending within
+// it, so that no language needs to abbreviate it; English keeps the
+// readout's size.
+void TestTranslations::longReadoutTitleShrinksWithinItsRoom() {
+    QCOMPARE(readoutTitleCell("load1"), readout::rowHeight);
+    const QString title = QStringLiteral("Seilstück1");
+    QVERIFY(readoutTitleCell(title) < readout::rowHeight);
+    QImage image(scene::width, scene::height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas c(&image);
+        drawReadout(c, {{title, QStringLiteral("F= "), QStringLiteral("1.190")}});
+    }
+    int right = -1;
+    for (int y = readout::top; y < readout::top + readout::rowHeight; ++y) {
+        for (int x = readout::titleX; x < readout::nameX; ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY2(right > readout::titleX && right < readout::titleX + readout::titleRoom,
+             qPrintable(QString("the title ends at x = %1").arg(right)));
 }
 
 void TestTranslations::helpPageOfEachLanguage_data() {
