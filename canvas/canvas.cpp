@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -120,11 +118,9 @@ TCanvas::~TCanvas() {
 }
 
 void TCanvas::release() {
-    writeFills();
     if (painter_.isActive()) {
         painter_.end();
     }
-    rows_ = TRows();
     failed_ = false;
 }
 
@@ -140,12 +136,9 @@ int TCanvas::penWidth() const {
 // the region times its rectangles, over half a megabyte for the window, and
 // does not check that it got them. There each operation is drawn under a
 // clip of its own area, whose spans are few.
-QPainter* TCanvas::painter(bool gathering) {
+QPainter* TCanvas::painter() {
     if (!device_) {
         return nullptr;
-    }
-    if (!gathering) {
-        writeFills();
     }
     if (!painter_.isActive()) {
         if (failed_ || !painter_.begin(device_) || !painter_.isActive()) {
@@ -154,9 +147,6 @@ QPainter* TCanvas::painter(bool gathering) {
         }
         clipEachOperation_ = device_->devType() == QInternal::Widget &&
                              painter_.paintEngine()->systemClip().rectCount() > 1;
-        // Taken once the painter has begun: the picture no longer shares its pixels.
-        rows_ = device_->devType() == QInternal::Image ? wordRows(*static_cast<QImage*>(device_))
-                                                       : TRows();
         if (scale_ != 1.0) {
             painter_.scale(scale_, scale_);
         }
@@ -174,31 +164,16 @@ void TCanvas::note(const QRect& area) {
     }
 }
 
-// A picture whose every pixel is one 32-bit word 0xAARRGGBB, as a QRgb is,
-// can be filled row by row in place; not one whose bytes are in another
-// order (RGBA8888, say).
-TCanvas::TRows TCanvas::wordRows(QImage& picture) {
-    switch (picture.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return {picture.bits(), picture.bytesPerLine(), picture.rect()};
-    default:
-        return {};
-    }
-}
-
 // A fill lands on the device pixels between its rounded edges; drawn smaller
 // than the pixel, it keeps at least one device pixel each way, so that no
-// grid line vanishes. Opaque on a picture of 32-bit words it is gathered
-// with those that follow it, up to the next operation of another kind.
+// grid line vanishes.
 void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
     if (width <= 0 || height <= 0) {
         return;
     }
     const QRect area(left, top, width, height);
     note(area);
-    QPainter* p = painter(true);
+    QPainter* p = painter();
     if (!p) {
         return;
     }
@@ -206,54 +181,11 @@ void TCanvas::fill(int left, int top, int width, int height, const QColor& color
     QRect device = canvas::devicePixels(area, scale_ * toDevice);
     device.setWidth(std::max(1, device.width()));
     device.setHeight(std::max(1, device.height()));
-    if (rows_.bits && color.alpha() == 255) {
-        if (const QRect r = device & rows_.rect; !r.isEmpty()) {
-            fills_.push_back({r, color.rgb()});
-        }
-        return;
-    }
-    writeFills();
     const TOwnClip own = ownClip(*p, area);
     const QTransform world = p->worldTransform();
     p->setWorldTransform(QTransform::fromScale(1.0 / toDevice, 1.0 / toDevice));
     p->fillRect(device, color);
     p->setWorldTransform(world);
-}
-
-// The fills gathered, written into the picture's rows: each row once, with
-// every fill that covers it in the order they came, so that each pixel
-// ends as the last of them left it. A picture goes through the cache once,
-// not once for each grid line down it (a pixel on each of its rows, every
-// row another line of the cache and, at a ratio of 2, another page).
-void TCanvas::writeFills() {
-    if (fills_.empty()) {
-        return;
-    }
-    std::vector<std::size_t> byTop(fills_.size());
-    std::iota(byTop.begin(), byTop.end(), 0);
-    std::stable_sort(byTop.begin(), byTop.end(), [this](std::size_t a, std::size_t b) {
-        return fills_[a].device.top() < fills_[b].device.top();
-    });
-    std::vector<std::size_t> covering; // the fills covering the row, in their order
-    std::size_t next = 0;
-    for (int y = fills_[byTop.front()].device.top(); next < byTop.size() || !covering.empty();
-         ++y) {
-        for (; next < byTop.size() && fills_[byTop[next]].device.top() == y; ++next) {
-            covering.insert(std::upper_bound(covering.begin(), covering.end(), byTop[next]),
-                            byTop[next]);
-        }
-        QRgb* const row = reinterpret_cast<QRgb*>(rows_.bits + y * rows_.stride);
-        std::size_t kept = 0;
-        for (const std::size_t i : covering) {
-            const TFill& f = fills_[i];
-            if (f.device.bottom() >= y) {
-                std::fill_n(row + f.device.left(), f.device.width(), f.rgb);
-                covering[kept++] = i;
-            }
-        }
-        covering.resize(kept);
-    }
-    fills_.clear();
 }
 
 TCanvas::TOwnClip::TOwnClip(QPainter* p, const QRect& devicePixels) : p_(p) {
@@ -324,27 +256,9 @@ void TCanvas::LineTo(int x, int y) {
         return;
     }
     // Slanted wide lines (the cable) are smoothed; their square ends
-    // overlap at a joint, so consecutive lines meet without a notch. Every
-    // point of the outline lies within the width of the line's centre (a
-    // square end's corner half the width times the square root of 2 from the
-    // end point), so within each piece of rows the outline reaches no
-    // further than the centre does a width above and below, and a width more.
+    // overlap at a joint, so consecutive lines meet without a notch.
     const QRect area = QRect(from, to).normalized().adjusted(-w, -w, w, w);
-    if (recording_) {
-        const QPoint top = from.y() < to.y() ? from : to;
-        const QPoint bottom = from.y() < to.y() ? to : from;
-        const double slope = double(bottom.x() - top.x()) / (bottom.y() - top.y());
-        const auto centreAt = [&](int row) {
-            return top.x() + slope * std::clamp(row - top.y(), 0, bottom.y() - top.y());
-        };
-        for (int row = top.y() - w; row < bottom.y() + w; row += slantPieceRows) {
-            const int end = std::min(row + slantPieceRows, bottom.y() + w);
-            const double a = centreAt(row - w), b = centreAt(end + w);
-            const int left = int(std::floor(std::min(a, b))) - w;
-            const int right = int(std::ceil(std::max(a, b))) + w;
-            note(QRect(left, row, right - left, end - row));
-        }
-    }
+    noteSlanted(from, to, w);
     QPainter* p = painter();
     if (!p) {
         return;
@@ -357,6 +271,30 @@ void TCanvas::LineTo(int x, int y) {
         p->drawLine(QPointF(from) + QPointF(centre, centre), QPointF(to) + QPointF(centre, centre));
     }
     p->setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A slanted line of that width, piece by piece of rows. Every point of its
+// outline lies within the width of its centre (a square end's corner half
+// the width times the square root of 2 from the end point), so within each
+// piece of rows the outline reaches no further than the centre does a width
+// above and below, and a width more.
+void TCanvas::noteSlanted(QPoint from, QPoint to, int w) {
+    if (!recording_) {
+        return;
+    }
+    const QPoint top = from.y() < to.y() ? from : to;
+    const QPoint bottom = from.y() < to.y() ? to : from;
+    const double slope = double(bottom.x() - top.x()) / (bottom.y() - top.y());
+    const auto centreAt = [&](int row) {
+        return top.x() + slope * std::clamp(row - top.y(), 0, bottom.y() - top.y());
+    };
+    for (int row = top.y() - w; row < bottom.y() + w; row += slantPieceRows) {
+        const int end = std::min(row + slantPieceRows, bottom.y() + w);
+        const double a = centreAt(row - w), b = centreAt(end + w);
+        const int left = int(std::floor(std::min(a, b))) - w;
+        const int right = int(std::ceil(std::max(a, b))) + w;
+        note(QRect(left, row, right - left, end - row));
+    }
 }
 
 // One-pixel line from `from` up to, not including, `to`.

@@ -14,7 +14,6 @@
 
 #include <vector>
 
-class QImage;
 class QPaintDevice;
 
 // The drawing surface of the scene and the window: pen, brush and font
@@ -133,10 +132,7 @@ public:
     std::vector<QRect> takeDamage();
 
 private:
-    // With gathering, the fills gathered so far stay so (fill()).
-    QPainter* painter(bool gathering = false);
-    // Notes the area of an operation while damage is recorded.
-    void note(const QRect& area);
+    QPainter* painter();
     // While it lives, the painter draws within the device pixels given (and
     // one more each way) only; with no painter it does nothing.
     class TOwnClip {
@@ -153,27 +149,17 @@ private:
     // may paint the area is drawn within it alone (painter()).
     TOwnClip ownClip(QPainter& p, const QRect& area) const;
     void fill(int left, int top, int width, int height, const QColor& color);
-    struct TRows {
-        uchar* bits = nullptr;
-        qsizetype stride = 0;
-        QRect rect;
-    };
-    static TRows wordRows(QImage& picture);
-    void writeFills();
-    struct TFill {
-        QRect device;
-        QRgb rgb;
-    };
-    std::vector<TFill> fills_; // gathered, see fill()
     void plotLine(QPoint from, QPoint to);
     void applyFont();
     int penWidth() const;
+    // Notes the area of an operation while damage is recorded.
+    void note(const QRect& area);
+    void noteSlanted(QPoint from, QPoint to, int width);
 
     QPaintDevice* device_;
     QPainter painter_;
     bool failed_ = false;
     bool clipEachOperation_ = false; // see painter()
-    TRows rows_;                     // of a picture filled row by row, see fill()
     qreal scale_ = 1.0;
     TCanvasSettings settings_;
     QFont appliedFont_;

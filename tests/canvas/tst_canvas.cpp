@@ -478,8 +478,8 @@ void TestCanvas::fillsOnPicturesOfEveryLayout_data() {
 }
 
 // Lines and fills, narrow and wide, come out in their own colours whatever
-// the layout of the picture's pixels: a fill written into the rows in place
-// must not swap a picture's channels.
+// the layout of the picture's pixels (the scene's picture is RGB32; an
+// exported one may be any): no channels swapped.
 void TestCanvas::fillsOnPicturesOfEveryLayout() {
     QFETCH(QImage::Format, format);
     QImage image(40, 40, format);
