@@ -112,7 +112,8 @@ std::vector<TReadoutLine> TPaintBox::readoutLines() const {
 // area's top left corner lands, rounded, so that a repaint of any part puts
 // each pixel where a repaint of all of it would. Each rectangle is copied
 // under a clip of its own: clipped to the many rectangles of a region, a
-// painter copies an image pixel by pixel, to one rectangle row by row. Where
+// painter copies an image pixel by pixel, to one rectangle row by row, and
+// makes clip spans for the region that it does not check it got. Where
 // the area reaches past the picture (its edges rounded another way at a
 // scale), and while there is no picture, it is white.
 void TPaintBox::copyPicture(QPainter& p, const QRegion& area) const {
