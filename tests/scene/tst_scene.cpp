@@ -387,7 +387,7 @@ void TestScene::showSceneHandsOverWhatChanged_data() {
 
 // The screen is handed the whole picture first, then where it changed: every
 // device pixel that changed, with a device pixel to spare all round for the
-// screen's own rounding, and not all of the picture.
+// screen's own rounding, and less than a fifth of the picture.
 void TestScene::showSceneHandsOverWhatChanged() {
     QFETCH(qreal, ratio);
     const QSize size(scene::width, scene::height);
@@ -421,7 +421,7 @@ void TestScene::showSceneHandsOverWhatChanged() {
             area += long(device.width()) * device.height();
         }
         const long whole = long(map.image.width()) * map.image.height();
-        QVERIFY2(area < whole / 2, qPrintable(QString("step %1: %2 of %3 device pixels handed over")
+        QVERIFY2(area < whole / 5, qPrintable(QString("step %1: %2 of %3 device pixels handed over")
                                                   .arg(step)
                                                   .arg(area)
                                                   .arg(whole)));
