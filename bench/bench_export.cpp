@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The picture written to a file, beside start-up: in-process (drawing,
-// encoding and writing one picture at each scale and as SVG), and as whole
-// processes timed from outside: `zerlinth --export` without a display, a
-// teacher's shell loop of 20 of them, and start-up to the first picture
-// (the `startup window` program on an Xvfb of this benchmark's own).
+// The picture written to a file: in-process (drawing, encoding and writing
+// one picture at each scale and as SVG), and as whole processes timed from
+// outside: `zerlinth --export` without a display, and a teacher's shell loop
+// of 20 of them. Start-up to the first picture, which one export is not to
+// exceed, is bench_x_press's.
 //
 //   bench_export [--benchmark_filter=...]
 
@@ -99,48 +99,6 @@ int run(const std::vector<std::string>& command, const std::vector<std::string>&
     return WEXITSTATUS(status);
 }
 
-// An Xvfb of its own for the start-up, on a display no one else uses.
-class TXvfb {
-public:
-    TXvfb() {
-        for (int n = 600 + getpid() % 300; n < 999; ++n) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) {
-                continue;
-            }
-            display_ = QString(":%1").arg(n).toStdString();
-            const std::string server = "/usr/bin/Xvfb";
-            std::vector<char*> argv;
-            std::vector<std::string> args = {server,         display_,    "-screen", "0",
-                                             "1280x1024x24", "-nolisten", "tcp"};
-            for (std::string& a : args) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            if (posix_spawn(&pid_, server.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-                pid_ = 0;
-                return;
-            }
-            const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-            for (int waited = 0; waited < 100 && !QFile::exists(socket); ++waited) {
-                usleep(50000);
-            }
-            return;
-        }
-    }
-    ~TXvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool running() const { return pid_ > 0; }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 using steady = std::chrono::steady_clock;
 
 // One picture drawn, encoded and written whole, in-process.
@@ -209,28 +167,6 @@ void BM_TwentyExportsInALoop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwentyExportsInALoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// Start-up to the first picture on an X server, the whole process.
-void BM_StartUpToFirstPicture(benchmark::State& state) {
-    static TXvfb xvfb;
-    if (!xvfb.running()) {
-        state.SkipWithError("no Xvfb (the xvfb package)");
-        return;
-    }
-    const std::vector<std::string> env =
-        environment({"DISPLAY=" + xvfb.display()}, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
-    const std::vector<std::string> command{ZERLINTH_STARTUP, "window"};
-    run(command, env); // the first start reads the fonts from disk
-    for (auto _ : state) {
-        const auto start = steady::now();
-        if (run(command, env) != 0) {
-            state.SkipWithError("startup window failed");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(steady::now() - start).count());
-    }
-}
-BENCHMARK(BM_StartUpToFirstPicture)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

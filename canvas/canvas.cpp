@@ -7,17 +7,13 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
-#include <QtMath>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -34,6 +30,21 @@ constexpr TKnownCell knownCells[] = {
     {13, 12, 14}, {14, 12, 14}, {16, 14, 16}, {19, 17, 19},
     {20, 18, 20}, {21, 19, 21}, {24, 21, 23},
 };
+
+// Liberation Sans's line spacing (ascent, descent and line gap) over its
+// size, 2355/2048: the first guess at the pixel size of a cell height that
+// the table does not know.
+constexpr double cellPerPixelSize = 1.149;
+// The texts a canvas keeps measured: more than the picture's 48 (the axis
+// numbers and two weights), so that it measures them again only after many
+// weights have come and gone.
+constexpr std::size_t keptTexts = 64;
+// A slanted line is noted in pieces of this many rows, each as wide as the
+// line reaches within them: close round the line, where its box would be
+// mostly empty.
+constexpr int slantPieceRows = 8;
+// Glyphs reach this many pixels past their advance, either side.
+constexpr int glyphOverhang = 2;
 
 QFont sized(const QString& name, int pixelSize, bool bold) {
     QFont font(name);
@@ -60,13 +71,6 @@ QFont searchCellFont(const QString& name, int cellHeight, bool bold) {
         }
     }
     return best;
-}
-
-// The pixels two rectangles share, worked out here: a fill meets every part
-// of the clip, and a grid line has fewer pixels in a part than a call costs.
-QRect common(const QRect& a, const QRect& b) {
-    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
-                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
 }
 
 } // namespace
@@ -97,7 +101,8 @@ QFont cellFont(const QString& name, int cellHeight, bool bold) {
                      [&](const TKnownCell& k) { return k.cellHeight == cellHeight; });
     const bool isKnown = known != std::end(knownCells);
     const QFont guess =
-        sized(name, isKnown ? known->pixelSize : std::max(1, qRound(cellHeight / 1.149)), bold);
+        sized(name, isKnown ? known->pixelSize : std::max(1, qRound(cellHeight / cellPerPixelSize)),
+              bold);
     const int measured = QFontMetrics(guess).height();
     const QFont font = measured == (isKnown ? known->measuredCell : cellHeight)
                            ? guess
@@ -116,22 +121,11 @@ void TCanvas::release() {
     if (painter_.isActive()) {
         painter_.end();
     }
-    clip_ = QRegion();
-    clipBounds_ = QRect();
-    deviceClip_ = QRegion();
-    deviceParts_.clear();
     failed_ = false;
 }
 
 int TCanvas::penWidth() const {
     return std::max(canvas::narrowestPen, settings_.Pen.Width);
-}
-
-void TCanvas::setClip(const QRegion& logical) {
-    clip_ = logical;
-    clipBounds_ = logical.boundingRect();
-    deviceClip_ = QRegion();
-    deviceParts_.clear();
 }
 
 // A painter that the device refused (no memory for its pixels, say) paints
@@ -164,89 +158,33 @@ QPainter* TCanvas::painter() {
     return &painter_;
 }
 
-bool TCanvas::reaches(const QRect& area) {
+void TCanvas::note(const QRect& area) {
     if (recording_) {
         damage_.push_back(area);
     }
-    return clip_.isEmpty() || (clipBounds_.intersects(area) && clip_.intersects(area));
 }
 
 // A fill lands on the device pixels between its rounded edges; drawn smaller
 // than the pixel, it keeps at least one device pixel each way, so that no
-// grid line vanishes. Under a clip it is cut to the device pixels of each
-// part it meets.
+// grid line vanishes.
 void TCanvas::fill(int left, int top, int width, int height, const QColor& color) {
-    const QRect area(left, top, width, height);
-    if (width <= 0 || height <= 0 || !reaches(area)) {
+    if (width <= 0 || height <= 0) {
         return;
     }
+    const QRect area(left, top, width, height);
+    note(area);
     QPainter* p = painter();
     if (!p) {
         return;
     }
-    const qreal ratio = scale_ * device_->devicePixelRatioF();
-    QRect device = canvas::devicePixels(area, ratio);
+    const qreal toDevice = device_->devicePixelRatioF();
+    QRect device = canvas::devicePixels(area, scale_ * toDevice);
     device.setWidth(std::max(1, device.width()));
     device.setHeight(std::max(1, device.height()));
-    // On a 32-bit picture the pixels are written straight into its rows: a
-    // painter's fill costs more to set up than a grid line has pixels.
-    if (auto* picture =
-            device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
-        picture && picture->depth() == 32 && color.alpha() == 255) {
-        uchar* const bits = picture->bits();
-        const qsizetype stride = picture->bytesPerLine();
-        const QRect whole = picture->rect();
-        const auto write = [&, rgb = color.rgb()](const QRect& pixels) {
-            const QRect r = common(pixels, whole);
-            if (r.isEmpty()) {
-                return;
-            }
-            auto* row = reinterpret_cast<QRgb*>(bits + r.top() * stride) + r.left();
-            const qsizetype step = stride / qsizetype(sizeof(QRgb));
-            if (r.width() == 1) { // a grid line down the picture
-                for (int y = r.top(); y <= r.bottom(); ++y, row += step) {
-                    *row = rgb;
-                }
-                return;
-            }
-            for (int y = r.top(); y <= r.bottom(); ++y, row += step) {
-                std::fill_n(row, r.width(), rgb);
-            }
-        };
-        if (clip_.isEmpty()) {
-            write(device);
-        } else {
-            if (deviceParts_.empty()) {
-                for (const QRect& part : clip_) {
-                    deviceParts_.push_back(canvas::devicePixels(part, ratio));
-                }
-            }
-            for (const QRect& part : deviceParts_) {
-                write(common(part, device));
-            }
-        }
-        return;
-    }
     const TOwnClip own = ownClip(*p, area);
-    if (ratio >= 1.0 && clip_.isEmpty()) {
-        // Unsmoothed, a scaled fill covers the device pixels between its
-        // rounded edges, whatever the device's pixel ratio.
-        p->fillRect(area, color);
-        return;
-    }
-    const qreal toDevice = 1.0 / device_->devicePixelRatioF();
     const QTransform world = p->worldTransform();
-    p->setWorldTransform(QTransform::fromScale(toDevice, toDevice));
-    if (clip_.isEmpty()) {
-        p->fillRect(device, color);
-    } else {
-        for (const QRect& part : clip_) {
-            if (const QRect cut = canvas::devicePixels(part, ratio).intersected(device);
-                !cut.isEmpty()) {
-                p->fillRect(cut, color);
-            }
-        }
-    }
+    p->setWorldTransform(QTransform::fromScale(1.0 / toDevice, 1.0 / toDevice));
+    p->fillRect(device, color);
     p->setWorldTransform(world);
 }
 
@@ -274,61 +212,6 @@ TCanvas::TOwnClip TCanvas::ownClip(QPainter& p, const QRect& area) const {
                     canvas::devicePixels(area, scale_ * device_->devicePixelRatioF()));
 }
 
-template <typename TDraw> void TCanvas::drawn(QPainter& p, const QRect& area, TDraw draw) {
-    const TOwnClip own = ownClip(p, area);
-    draw();
-}
-
-// Within the parts of the clip the area meets, in device pixels: a plain
-// rectangle where it meets one, a region where it meets more. Text, whose
-// glyphs a region clips only to its bounds, is drawn once within each part
-// instead; the parts are apart, so each pixel is still drawn once.
-template <typename TDraw>
-void TCanvas::clipped(QPainter& p, const QRect& area, bool text, TDraw draw) {
-    if (clip_.isEmpty()) {
-        drawn(p, area, draw);
-        return;
-    }
-    const qreal ratio = device_->devicePixelRatioF();
-    const QTransform toDevice = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
-    // Each clip set afresh from a saved painter: a painter that had a clip
-    // and let go of it clips a region later to its bounds only.
-    const auto within = [&](const auto& pixels) {
-        p.save();
-        const QTransform world = p.worldTransform();
-        p.setWorldTransform(toDevice);
-        if constexpr (std::is_same_v<std::decay_t<decltype(pixels)>, QRect>) {
-            p.setClipRect(pixels);
-        } else {
-            p.setClipRegion(pixels);
-        }
-        p.setWorldTransform(world);
-        draw();
-        p.restore();
-    };
-    QRegion parts;
-    QRect single;
-    int met = 0;
-    for (const QRect& part : clip_) {
-        if (!part.intersects(area)) {
-            continue;
-        }
-        const QRect pixels = canvas::devicePixels(part, scale_ * ratio);
-        if (text) {
-            within(pixels);
-        } else if (++met == 1) {
-            single = pixels;
-        } else {
-            parts += pixels;
-        }
-    }
-    if (met == 1) {
-        within(single);
-    } else if (met > 1) {
-        within(parts + single);
-    }
-}
-
 void TCanvas::recordDamage() {
     recording_ = true;
     damage_.clear();
@@ -337,87 +220,6 @@ void TCanvas::recordDamage() {
 std::vector<QRect> TCanvas::takeDamage() {
     recording_ = false;
     return std::exchange(damage_, {});
-}
-
-// A slanted line as bands of a few rows, each as wide as the line's outline
-// (square ends included) reaches within the band's rows, and a pixel more
-// on every side for the smoothing.
-std::vector<QRect> TCanvas::slantedBands(QPointF a, QPointF b, double halfWidth) {
-    std::vector<QRect> bands;
-    constexpr int band = 4;
-    const QPointF d = b - a;
-    const QPointF along = d * (halfWidth / std::hypot(d.x(), d.y()));
-    const QPointF across(-along.y(), along.x());
-    const std::array<QPointF, 4> outline{a - along + across, b + along + across, b + along - across,
-                                         a - along - across};
-    double top = outline[0].y(), bottom = top;
-    for (const QPointF& p : outline) {
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-    }
-    for (int y = static_cast<int>(std::floor(top)) - 1; y <= bottom; y += band) {
-        // The outline's reach within the rows y-1 .. y+band, one more each way.
-        const double from = y - 1.0, to = y + band + 1.0;
-        double left = 1e9, right = -1e9;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const QPointF p = outline[i], q = outline[(i + 1) % outline.size()];
-            if (p.y() >= from && p.y() <= to) {
-                left = std::min(left, p.x());
-                right = std::max(right, p.x());
-            }
-            for (const double edge : {from, to}) {
-                if ((p.y() - edge) * (q.y() - edge) < 0) {
-                    const double x = p.x() + (q.x() - p.x()) * (edge - p.y()) / (q.y() - p.y());
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        if (left <= right) {
-            const int l = static_cast<int>(std::floor(left)) - 1;
-            const int r = static_cast<int>(std::ceil(right)) + 1;
-            bands.push_back(QRect(l, y, r - l + 1, band));
-        }
-    }
-    return bands;
-}
-
-// The device pixels of the area, and one more all round for the smoothing
-// at their edges, are within the clip's, as far as they lie on the device.
-// The clip's device pixels are kept as bands of rows, each with its runs of
-// columns, as a region keeps them: the rows of the area must be covered by
-// bands whose runs cover its columns.
-bool TCanvas::insideClip(const QRect& area) const {
-    const qreal ratio = scale_ * device_->devicePixelRatioF();
-    if (deviceClip_.isEmpty()) {
-        for (const QRect& part : clip_) {
-            deviceClip_ += canvas::devicePixels(part, ratio);
-        }
-    }
-    const QRect onDevice = device_->devType() == QInternal::Image
-                               ? static_cast<const QImage*>(device_)->rect()
-                               : QRect(0, 0, qCeil(device_->width() * device_->devicePixelRatioF()),
-                                       qCeil(device_->height() * device_->devicePixelRatioF()));
-    const QRect r = canvas::devicePixels(area, ratio).adjusted(-1, -1, 1, 1).intersected(onDevice);
-    if (r.isEmpty()) {
-        return true;
-    }
-    int row = r.top(); // the first row not yet known to be covered
-    for (const QRect& part : deviceClip_) {
-        if (part.bottom() < row) {
-            continue;
-        }
-        if (part.top() > row) {
-            return false;
-        }
-        if (part.left() <= r.left() && part.right() >= r.right()) {
-            row = part.bottom() + 1;
-            if (row > r.bottom()) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -455,33 +257,44 @@ void TCanvas::LineTo(int x, int y) {
     }
     // Slanted wide lines (the cable) are smoothed; their square ends
     // overlap at a joint, so consecutive lines meet without a notch.
-    const double centre = (w % 2) * 0.5;
-    const QPointF a(from.x() + centre, from.y() + centre);
-    const QPointF b(to.x() + centre, to.y() + centre);
-    const std::vector<QRect> bands = slantedBands(a, b, w / 2.0);
-    if (recording_) {
-        damage_.insert(damage_.end(), bands.begin(), bands.end());
-    }
-    const int reach = w / 2 + 2;
-    const QRect box = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
-    if (!clip_.isEmpty() && !(clipBounds_.intersects(box) && clip_.intersects(box))) {
-        return;
-    }
+    const QRect area = QRect(from, to).normalized().adjusted(-w, -w, w, w);
+    noteSlanted(from, to, w);
     QPainter* p = painter();
     if (!p) {
         return;
     }
+    const double centre = (w % 2) * 0.5;
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setPen(QPen(pen.Color, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const bool inside =
-        clip_.isEmpty() ||
-        std::all_of(bands.begin(), bands.end(), [this](const QRect& r) { return insideClip(r); });
-    if (inside) {
-        drawn(*p, box, [&] { p->drawLine(a, b); });
-    } else {
-        clipped(*p, box, false, [&] { p->drawLine(a, b); });
+    {
+        const TOwnClip own = ownClip(*p, area);
+        p->drawLine(QPointF(from) + QPointF(centre, centre), QPointF(to) + QPointF(centre, centre));
     }
     p->setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A slanted line of that width, piece by piece of rows. Every point of its
+// outline lies within the width of its centre (a square end's corner half
+// the width times the square root of 2 from the end point), so within each
+// piece of rows the outline reaches no further than the centre does a width
+// above and below, and a width more.
+void TCanvas::noteSlanted(QPoint from, QPoint to, int w) {
+    if (!recording_) {
+        return;
+    }
+    const QPoint top = from.y() < to.y() ? from : to;
+    const QPoint bottom = from.y() < to.y() ? to : from;
+    const double slope = double(bottom.x() - top.x()) / (bottom.y() - top.y());
+    const auto centreAt = [&](int row) {
+        return top.x() + slope * std::clamp(row - top.y(), 0, bottom.y() - top.y());
+    };
+    for (int row = top.y() - w; row < bottom.y() + w; row += slantPieceRows) {
+        const int end = std::min(row + slantPieceRows, bottom.y() + w);
+        const double a = centreAt(row - w), b = centreAt(end + w);
+        const int left = int(std::floor(std::min(a, b))) - w;
+        const int right = int(std::ceil(std::max(a, b))) + w;
+        note(QRect(left, row, right - left, end - row));
+    }
 }
 
 // One-pixel line from `from` up to, not including, `to`.
@@ -542,26 +355,23 @@ void TCanvas::Rectangle(const TRect& r) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const QRect area(QPoint(x1, y1), QPoint(x2, y2));
-    if (!reaches(area)) {
-        return;
-    }
+    // The pen is centred on the outline: between device pixels it reaches a
+    // little past the box.
+    const int w = penWidth();
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-w, -w, w, w);
+    note(area);
     QPainter* p = painter();
     if (!p) {
         return;
     }
-    p->setPen(QPen(settings_.Pen.Color, penWidth()));
+    p->setPen(QPen(settings_.Pen.Color, w));
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
         p->setBrush(settings_.Brush.Color);
     } else {
         p->setBrush(Qt::NoBrush);
     }
-    const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    if (clip_.isEmpty() || insideClip(area)) {
-        drawn(*p, area, [&] { p->drawEllipse(box); });
-    } else {
-        clipped(*p, area, false, [&] { p->drawEllipse(box); });
-    }
+    const TOwnClip own = ownClip(*p, area);
+    p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void TCanvas::applyFont() {
@@ -585,11 +395,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     if (settings_.Brush.Style == TBrushStyle::bsSolid) {
         fill(x, y, advance, appliedHeight_, settings_.Brush.Color);
     }
-    // Glyphs may reach a little past their advance.
-    const QRect area(x - 2, y, advance + 4, appliedHeight_);
-    if (!reaches(area)) {
-        return;
-    }
+    const QRect area(x - glyphOverhang, y, advance + 2 * glyphOverhang, appliedHeight_);
+    note(area);
     QPainter* p = painter();
     if (!p) {
         return;
@@ -597,6 +404,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     p->setFont(appliedFont_);
     p->setPen(settings_.Font.Color);
     const QTransform toDevice = p->deviceTransform();
+    const TOwnClip own = ownClip(*p, area);
     // A text drawn again (a weight number, step after step) is drawn from
     // glyphs laid out once; they land on the very pixels the text would,
     // though not so between device pixels, where it is laid out anew each
@@ -609,9 +417,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
             m.laidOut.prepare(QTransform(), appliedFont_);
             m.laid = true;
         }
-        clipped(*p, area, true, [&] { p->drawStaticText(QPoint(x, y), m.laidOut); });
+        p->drawStaticText(QPoint(x, y), m.laidOut);
     } else {
-        clipped(*p, area, true, [&] { p->drawText(QPoint(x, y + appliedAscent_), text); });
+        p->drawText(QPoint(x, y + appliedAscent_), text);
     }
 }
 
@@ -627,7 +435,7 @@ TCanvas::TMeasured& TCanvas::measured(const QString& text) {
             return m;
         }
     }
-    if (measured_.size() == 64) { // the readout's numbers come and go
+    if (measured_.size() == keptTexts) {
         measured_.clear();
     }
     const int width = QFontMetrics(appliedFont_).horizontalAdvance(text);

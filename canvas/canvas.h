@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QStaticText>
 #include <QString>
 
@@ -102,23 +101,12 @@ public:
     TBrush& Brush() { return settings_.Brush; }
     TFont& Font() { return settings_.Font; }
 
-    const TCanvasSettings& settings() const { return settings_; }
     void restore(const TCanvasSettings& settings) { settings_ = settings; }
 
     // Draws everything this many times larger (smaller, below 1) on the
     // device, by the rules above; for a surface shown at another size than
     // the one it is drawn for. Takes effect from the next drawing session.
     void setScale(qreal scale) { scale_ = scale; }
-
-    // From now on only the device pixels of the region (logical pixels, each
-    // rectangle's edges as fills have them) are painted, and operations that
-    // lie wholly outside it are left out; an empty region lets all through.
-    // Fills and text come out as without a clip within it. A smoothed line
-    // or ellipse does only where it lies wholly within the clip, its device
-    // pixels with one more all round (then it is drawn as without one): cut
-    // by the clip's edge, its smoothing may come out a shade different.
-    // Ends with the drawing session.
-    void setClip(const QRegion& logical);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -135,21 +123,16 @@ public:
     // could not be had, say) since the last release.
     bool painted() const { return !failed_; }
 
-    // From now on, note every area the operations may paint (generously:
-    // smoothed edges and line ends included), until takeDamage() hands the
-    // list over and stops noting. Slanted lines are noted as bands of a few
-    // rows along their outline.
+    // From now on, note the area of every operation, in logical pixels,
+    // until takeDamage() hands the list over and stops noting. An area holds
+    // what the operation paints at a ratio of 1 (a line's square ends and a
+    // text's glyphs reaching past its advance included); smoothing and the
+    // rounding to device pixels may reach a device pixel past it.
     void recordDamage();
     std::vector<QRect> takeDamage();
 
 private:
     QPainter* painter();
-    // Whether an operation that may paint this area is to be drawn, having
-    // noted the area.
-    bool reaches(const QRect& area);
-    // Draws a smoothed operation (a text, or another) that may paint the
-    // area, within the parts of the clip it meets.
-    template <typename TDraw> void clipped(QPainter& p, const QRect& area, bool text, TDraw draw);
     // While it lives, the painter draws within the device pixels given (and
     // one more each way) only; with no painter it does nothing.
     class TOwnClip {
@@ -165,23 +148,19 @@ private:
     // On a window whose region to paint is many rectangles, an operation that
     // may paint the area is drawn within it alone (painter()).
     TOwnClip ownClip(QPainter& p, const QRect& area) const;
-    template <typename TDraw> void drawn(QPainter& p, const QRect& area, TDraw draw);
     void fill(int left, int top, int width, int height, const QColor& color);
     void plotLine(QPoint from, QPoint to);
     void applyFont();
-    static std::vector<QRect> slantedBands(QPointF a, QPointF b, double halfWidth);
-    bool insideClip(const QRect& area) const;
     int penWidth() const;
+    // Notes the area of an operation while damage is recorded.
+    void note(const QRect& area);
+    void noteSlanted(QPoint from, QPoint to, int width);
 
     QPaintDevice* device_;
     QPainter painter_;
     bool failed_ = false;
     bool clipEachOperation_ = false; // see painter()
     qreal scale_ = 1.0;
-    QRegion clip_;
-    QRect clipBounds_;
-    mutable QRegion deviceClip_;     // the clip's device pixels, once asked for
-    std::vector<QRect> deviceParts_; // and its parts' each
     TCanvasSettings settings_;
     QFont appliedFont_;
     TFont appliedFontSettings_;

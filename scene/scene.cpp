@@ -174,132 +174,48 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
-// A run of columns [left, right).
-struct TRun {
-    int left, right;
-};
-using TRuns = std::vector<TRun>;
-
-// Two lists of runs, each sorted and apart, as one: runs that overlap or
-// touch become one.
-void addTo(TRuns& runs, const TRuns& more, TRuns& spare) {
-    spare.clear();
-    std::merge(runs.begin(), runs.end(), more.begin(), more.end(), std::back_inserter(spare),
-               [](const TRun& x, const TRun& y) { return x.left < y.left; });
-    runs.clear();
-    for (const TRun& run : spare) {
-        if (!runs.empty() && run.left <= runs.back().right) {
-            runs.back().right = std::max(runs.back().right, run.right);
-        } else {
-            runs.push_back(run);
-        }
-    }
-}
-
-// Sorted runs of one band of rows, those that overlap or lie so close that
-// the gap between them would copy fewer pixels than one more rectangle
-// costs joined into one; handed to out, with what they cost.
-template <typename TOut> long bandOf(const TRuns& runs, int rows, long cost, TOut out) {
-    long total = 0;
-    for (std::size_t i = 0; i < runs.size();) {
-        TRun run = runs[i];
-        for (++i; i < runs.size() && long(runs[i].left - run.right) * rows < cost; ++i) {
-            run.right = std::max(run.right, runs[i].right);
-        }
-        total += long(run.right - run.left) * rows + cost;
-        out(run);
-    }
-    return total;
-}
-
-// The places a drawing may paint, as a region of a few rectangles that covers
-// them: the picture cut into bands of rows, each band the runs of columns the
-// places reach within its rows. Of all such cuts (in steps of a few rows),
-// the one that costs least: the pixels it covers and, for each rectangle,
-// scene::rectangleCost device pixels more.
-QRegion coarsen(const std::vector<QRect>& places, const QRect& bounds, qreal ratio) {
-    constexpr int step = 16;                                        // rows
-    constexpr int tallest = 16;                                     // steps in one band
-    const long cost = long(scene::rectangleCost / (ratio * ratio)); // in logical pixels
-    const int steps = (bounds.height() + step - 1) / step;
-    std::vector<TRuns> reach(static_cast<std::size_t>(steps));
-    for (const QRect& place : places) {
-        const QRect r = place.intersected(bounds);
-        if (r.isEmpty()) {
-            continue;
-        }
-        for (int f = (r.top() - bounds.top()) / step; f <= (r.bottom() - bounds.top()) / step;
-             ++f) {
-            reach[std::size_t(f)].push_back({r.left(), r.right() + 1});
-        }
-    }
-    for (TRuns& runs : reach) {
-        std::sort(runs.begin(), runs.end(),
-                  [](const TRun& x, const TRun& y) { return x.left < y.left; });
-        std::size_t kept = 0;
-        for (const TRun& run : runs) {
-            if (kept > 0 && run.left <= runs[kept - 1].right) {
-                runs[kept - 1].right = std::max(runs[kept - 1].right, run.right);
-            } else {
-                runs[kept++] = run;
-            }
-        }
-        runs.resize(kept);
-    }
-    TRuns spare, band;
-    const auto rowsOf = [&](int first, int end) {
-        return std::min(end * step, bounds.height()) - first * step;
-    };
-    // least[j]: the cheapest cut of the first j steps; from[j]: where its last band begins.
-    std::vector<long> least(std::size_t(steps) + 1, 0);
-    std::vector<int> from(std::size_t(steps) + 1, 0);
-    for (int j = 1; j <= steps; ++j) {
-        least[std::size_t(j)] = -1;
-        band.clear();
-        for (int i = j - 1; i >= std::max(0, j - tallest); --i) {
-            addTo(band, reach[std::size_t(i)], spare);
-            const long c =
-                least[std::size_t(i)] + bandOf(band, rowsOf(i, j), cost, [](const TRun&) {});
-            if (least[std::size_t(j)] < 0 || c < least[std::size_t(j)]) {
-                least[std::size_t(j)] = c;
-                from[std::size_t(j)] = i;
+// Where two drawings of cables differ at most: where either drew its cable
+// and loads (the places noted for each). Everything else is the same in both,
+// grid and supports drawn alike, and nothing else drawn. In bands of rows,
+// each the runs of columns the places reach within its rows, with the spare.
+QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, const QRect& bounds,
+                    qreal ratio) {
+    const int spare = int(std::ceil(scene::changeSpare / ratio));
+    const int bands = (bounds.height() + scene::changeBandRows - 1) / scene::changeBandRows;
+    std::vector<std::vector<std::pair<int, int>>> runs(static_cast<std::size_t>(bands));
+    for (const std::vector<QRect>* places : drawings) {
+        for (const QRect& place : *places) {
+            const QRect r = place.adjusted(-spare, -spare, spare, spare) & bounds;
+            for (int band = r.top() / scene::changeBandRows;
+                 !r.isEmpty() && band <= r.bottom() / scene::changeBandRows; ++band) {
+                runs[std::size_t(band)].emplace_back(r.left(), r.right() + 1);
             }
         }
     }
-    std::vector<QRect> rects;
-    for (int j = steps; j > 0; j = from[std::size_t(j)]) {
-        const int i = from[std::size_t(j)];
-        band.clear();
-        for (int f = i; f < j; ++f) {
-            addTo(band, reach[std::size_t(f)], spare);
+    QRegion changed;
+    for (int band = 0; band < bands; ++band) {
+        std::vector<std::pair<int, int>>& inBand = runs[std::size_t(band)];
+        std::sort(inBand.begin(), inBand.end());
+        for (std::size_t i = 0; i < inBand.size();) {
+            const int left = inBand[i].first;
+            int right = inBand[i].second;
+            for (++i; i < inBand.size() && inBand[i].first <= right; ++i) {
+                right = std::max(right, inBand[i].second);
+            }
+            changed +=
+                QRect(left, band * scene::changeBandRows, right - left, scene::changeBandRows) &
+                bounds;
         }
-        const int top = bounds.top() + i * step, rows = rowsOf(i, j);
-        const std::size_t first = rects.size();
-        bandOf(band, rows, cost, [&](const TRun& run) {
-            rects.push_back(QRect(run.left, top, run.right - run.left, rows));
-        });
-        std::reverse(rects.begin() + qsizetype(first), rects.end());
     }
-    std::reverse(rects.begin(), rects.end()); // top to bottom, left to right
-    QRegion region;
-    region.setRects(rects.data(), int(rects.size()));
-    return region;
+    return changed;
 }
 
 } // namespace
 
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
-    // Where the cable and loads will be: drawn once without a device.
-    TCanvas& measure = sceneMap.measure_;
-    measure.restore(TCanvasSettings());
-    measure.recordDamage();
-    drawCable(measure, model);
-    drawLoads(measure, model);
-    std::vector<QRect> now = measure.takeDamage();
-
-    QRegion changed;
-    if (sceneMap.image.isNull()) {
+    const bool made = sceneMap.image.isNull();
+    if (made) {
         QImage picture = pictureSource(canvas::devicePixels(bounds, sceneMap.ratio_).size());
         if (picture.isNull()) {
             return false;
@@ -308,40 +224,31 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
             picture.setDevicePixelRatio(sceneMap.ratio_);
         }
         sceneMap.image = std::move(picture);
-        changed = bounds;
-    } else {
-        // What is drawn again takes in, round the cable and loads, the device
-        // pixels their smoothing may reach and one more: the canvas draws a
-        // smoothed line exactly as afresh only where it lies so far within
-        // the clip. The supports' rings, smoothed too, where the cable meets
-        // them, are drawn again whole.
-        const int margin = int(std::ceil(1.5 / sceneMap.ratio_));
-        std::vector<QRect> places;
-        places.reserve(sceneMap.drawn_.size() + now.size() + 2);
-        for (const int x : {scene::leftSupportX, scene::rightSupportX}) {
-            places.push_back(QRect(x - scene::ringRadius, scene::supportY - scene::ringRadius,
-                                   2 * scene::ringRadius + 1, 2 * scene::ringRadius + 1));
-        }
-        places.insert(places.end(), sceneMap.drawn_.begin(), sceneMap.drawn_.end());
-        places.insert(places.end(), now.begin(), now.end());
-        for (QRect& place : places) {
-            place.adjust(-margin, -margin, margin, margin);
-        }
-        changed = coarsen(places, bounds, sceneMap.ratio_);
     }
-
     TCanvas& c = sceneMap.canvas_;
-    if (changed != QRegion(bounds)) {
-        c.setClip(changed);
-    }
-    drawScene(c, model, sceneMap.size_.width(), sceneMap.size_.height());
+    drawScene(c, model, bounds.width(), bounds.height());
     const bool painted = c.painted();
     c.release();
     if (!painted) {
+        if (made) {
+            sceneMap.image = QImage();
+        }
         return false;
     }
+
+    // Where the cable and loads are now: drawn once more without a device.
+    TCanvas& measure = sceneMap.measure_;
+    measure.restore(TCanvasSettings());
+    measure.recordDamage();
+    drawCable(measure, model);
+    drawLoads(measure, model);
+    std::vector<QRect> now = measure.takeDamage();
+    if (made) {
+        sceneMap.unshown_ = bounds;
+    } else {
+        sceneMap.unshown_ += changedArea({&sceneMap.drawn_, &now}, bounds, sceneMap.ratio_);
+    }
     sceneMap.drawn_ = std::move(now);
-    sceneMap.unshown_ += changed;
     return true;
 }
 
@@ -349,18 +256,5 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {
     if (sceneMap.image.isNull()) {
         return;
     }
-    const QRect bounds(QPoint(0, 0), sceneMap.size_);
-    QRegion handed = sceneMap.unshown_;
-    // Where a logical edge falls inside a device pixel, the screen may round
-    // the region to device pixels another way than the picture's edges are:
-    // each part is handed over a pixel larger.
-    if (sceneMap.ratio_ != std::floor(sceneMap.ratio_)) {
-        QRegion grown;
-        for (const QRect& r : handed) {
-            grown += r.adjusted(-1, -1, 1, 1).intersected(bounds);
-        }
-        handed = grown;
-    }
-    screen.showPicture(sceneMap.image, handed);
-    sceneMap.unshown_ = QRegion();
+    screen.showPicture(sceneMap.image, std::exchange(sceneMap.unshown_, QRegion()));
 }

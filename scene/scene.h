@@ -66,11 +66,18 @@ QImage defaultPictureSource(QSize size);
 // Sets the source and returns the one it replaces.
 TPictureSource setPictureSource(TPictureSource source);
 
-// What one more rectangle drawn again and handed to the screen costs, as
-// many device pixels as would be drawn, copied and shown in that time. Timed
-// on an X server as a press to the screen (bench_x_press): of 1,500, 3,000
-// and 12,000 the press was quickest at 3,000.
-constexpr int rectangleCost = 3000;
+// Where the picture changed is handed to the screen with this many of its
+// device pixels to spare round the areas of the cable and loads as they were
+// and are: one for the smoothing (or a fill widened to a device pixel) that
+// reaches past an area as drawn at a ratio of 1, and one for the screen,
+// whose edges may fall a device pixel from the picture's where the scene
+// area's corner lies between device pixels.
+constexpr int changeSpare = 2;
+// It is handed over in bands of this many rows, each the runs of columns the
+// cable and loads reach within its rows: about 13 rectangles and a seventh
+// of the picture a step. On an X server (bench_x_press) bands of 32 rows
+// (25 rectangles, a tenth) and of 128 (7, a fifth) made a press no quicker.
+constexpr int changeBandRows = 64;
 } // namespace scene
 
 // Pixel of model point (x, y): (40 + 40·x, 20 + 40·y), halves rounded to even.
@@ -114,14 +121,16 @@ private:
     QRegion unshown_;          // where the picture differs from what the screen was last handed
 };
 
-// Draws the picture of the cable: grid, supports, cable, loads, each over the
-// last. The first time all of it; after that only where the cable and loads
-// were and are now, the same four drawn in their order under a clip of those
-// places, so that the picture is exactly a fresh drawing. False, with the
-// picture left as it was, when memory for it is short.
+// Draws the whole picture of the cable afresh (drawScene) and notes where it
+// may differ from the last one: where the cable and loads were and are now.
+// False, with the picture left as it was, when memory for it is short or its
+// painter refuses it; a new picture is kept only once drawn, so the next
+// call tries again.
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
 // Shows the picture on the screen at its (0, 0), covering whatever was drawn
-// there. Nothing happens while there is no picture yet.
+// there; the screen is handed where the picture changed since it was last
+// shown, the whole picture the first time. Nothing happens while there is
+// no picture yet.
 void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
 // The whole picture of the cable on any canvas, in its one order: grid,

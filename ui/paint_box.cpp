@@ -8,11 +8,13 @@
 #include "focus_ring.h"
 #include "key_repeat.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 TPaintBox::TPaintBox(QSize sceneSize, QWidget* parent) : QWidget(parent), sceneSize_(sceneSize) {
     setFixedSize(sceneSize);
@@ -90,13 +92,13 @@ QRect TPaintBox::toArea(const QRect& r) const {
     return scale_ == 1.0 ? r : canvas::devicePixels(r, scale_);
 }
 
-QRegion TPaintBox::toArea(const QRegion& inScene) const {
+QRegion TPaintBox::covering(const QRegion& inScene) const {
     if (scale_ == 1.0) {
         return inScene;
     }
     QRegion area;
     for (const QRect& r : inScene) {
-        area += toArea(r);
+        area += QRectF(QPointF(r.topLeft()) * scale_, QSizeF(r.size()) * scale_).toAlignedRect();
     }
     return area;
 }
@@ -105,9 +107,12 @@ void TPaintBox::showPicture(const QImage& picture, const QRegion& changed) {
     const bool samePicture = picture_ == &picture;
     const bool hadReadout = !readout_.empty();
     picture_ = &picture;
-    update(samePicture ? toArea(changed + readoutArea_) : QRegion(rect()));
+    const QRegion area = samePicture ? covering(changed + readoutArea_) : QRegion(rect());
     readout_.clear();
     readoutArea_ = QRect();
+    if (!paintNow(area)) {
+        update(area);
+    }
     if (hadReadout) {
         emit readoutChanged();
     }
@@ -116,7 +121,7 @@ void TPaintBox::showPicture(const QImage& picture, const QRegion& changed) {
 void TPaintBox::showReadout(std::vector<TReadoutRow> rows) {
     readout_ = std::move(rows);
     readoutArea_ |= ::readoutArea(readout_);
-    update(toArea(readoutArea_));
+    update(covering(readoutArea_));
     emit readoutChanged();
 }
 
@@ -128,34 +133,78 @@ std::vector<TReadoutLine> TPaintBox::readoutLines() const {
     return lines;
 }
 
-// The exposed parts of the picture, copied as they are: each part's device
-// pixels from the picture's same pixels, which are the screen's one to one
-// (the picture is made for the area's scale and the screen's ratio). Each is
-// copied under a clip of its own rectangle: clipped to the many rectangles
-// of the region, a painter copies an image pixel by pixel, to one rectangle
-// row by row.
-//
+// The area's pixels of the picture copied one to one onto the device pixels
+// under them: the picture's pixel (0, 0) on the device pixel where the
+// area's top left corner lands, rounded, so that a repaint of any part puts
+// each pixel where a repaint of all of it would. Each rectangle is copied
+// under a clip of its own: clipped to the many rectangles of a region, a
+// painter copies an image pixel by pixel, to one rectangle row by row, and
+// makes clip spans for the region that it does not check it got. Where
+// the area reaches past the picture (its edges rounded another way at a
+// scale), and while there is no picture, it is white.
+void TPaintBox::copyPicture(QPainter& p, const QRegion& area) const {
+    const QTransform device = p.deviceTransform();
+    const QPoint origin = QPointF(device.dx(), device.dy()).toPoint();
+    p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() *
+                        p.worldTransform());
+    const QRect picture = picture_ && !picture_->isNull() ? picture_->rect() : QRect();
+    for (const QRect& r : area) {
+        const QRect source = canvas::devicePixels(r, devicePixelRatioF());
+        p.setClipRect(source);
+        const QRect shown = source & picture;
+        if (!shown.isEmpty()) {
+            p.drawImage(shown, *picture_, shown);
+        }
+        for (const QRect& rest : QRegion(source) - shown) {
+            p.fillRect(rest, Qt::white);
+        }
+    }
+}
+
+// The area painted straight into the window's buffer and shown at once,
+// without waiting for Qt's next repaint of the window, which paints the
+// value boxes and buttons a step changed first. False where that repaint
+// must do it: the window not shown, the focus ring to be drawn over the
+// picture, the buffer not yet of the window's size, or refused.
+bool TPaintBox::paintNow(const QRegion& changed) {
+    const QRegion area = changed & rect();
+    if (area.isEmpty()) {
+        return true;
+    }
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!handle || !handle->isExposed() || !store || !isVisible() || showsFocusRing() ||
+        store->size() != top->size()) {
+        return false;
+    }
+    const QPoint at = mapTo(top, QPoint(0, 0));
+    const QRegion inWindow = area.translated(at);
+    store->beginPaint(inWindow);
+    bool painted = false;
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter p(device);
+        if (p.isActive()) {
+            p.translate(at);
+            copyPicture(p, area);
+            painted = true;
+        }
+    }
+    store->endPaint();
+    if (painted) {
+        store->flush(inWindow, handle);
+    }
+    return painted;
+}
+
 // A painter the window's buffer refused paints nothing: the window says so
-// (TForm1::cannotDraw). Without a picture the area is white, each rectangle
-// under a clip of its own, as Qt's clip spans of a region of many are not
-// checked for.
+// (TForm1::cannotDraw).
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (!p.isActive()) {
         return;
     }
-    const bool shown = picture_ && !picture_->isNull();
-    const qreal ratio = devicePixelRatioF();
-    for (const QRect& r : event->region()) {
-        p.setClipRect(r);
-        if (!shown) {
-            p.fillRect(r, Qt::white);
-            continue;
-        }
-        const QRect source = canvas::devicePixels(r, ratio);
-        p.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
-                    *picture_, QRectF(source));
-    }
+    copyPicture(p, event->region());
     p.end();
     if (!readout_.empty()) {
         TCanvas screen(this);

@@ -14,10 +14,13 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 // The scene area. It shows the scene picture it was last handed, without a
 // copy of its own, and over it the readout, while it is shown. Handing it
-// the next picture covers the readout; a repaint of the area copies the
-// exposed part of the picture again and writes the readout over it.
+// the next picture covers the readout and shows at once where the picture
+// changed; a repaint of the area copies the exposed part of the picture
+// again and writes the readout over it.
 // Its drawing is in the scene's pixels; shown at a scale (on a screen too
 // small for the window) the area is that much smaller, and the picture it is
 // handed is made for that scale, so it still lands pixel for pixel.
@@ -42,10 +45,10 @@ public:
     QRect toArea(const QRect& inScene) const;
 
     void showPicture(const QImage& picture, const QRegion& changed) override;
-    const QImage* picture() const { return picture_; }
 
     // Writes the readout over the picture, until the next picture comes.
     void showReadout(std::vector<TReadoutRow> rows);
+    // The readout's rows while it is shown, else none.
     const std::vector<TReadoutRow>& readout() const { return readout_; }
     // The readout's rows as they read, in the area's pixels.
     std::vector<TReadoutLine> readoutLines() const;
@@ -73,7 +76,10 @@ protected:
 private:
     // The menu of the area's actions, at that place on the screen.
     void showMenu(const QPoint& at);
-    QRegion toArea(const QRegion& inScene) const;
+    // The area's pixels that show any of these pixels of the scene.
+    QRegion covering(const QRegion& inScene) const;
+    void copyPicture(QPainter& p, const QRegion& area) const;
+    bool paintNow(const QRegion& changed);
 
     QSize sceneSize_;
     qreal scale_ = 1.0;

@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 
+#include <QDebug>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -76,8 +78,10 @@ private slots:
     void fillsAtFractionalRatios_data();
     void fillsAtFractionalRatios();
     void linesKeepAPixelWhenDrawnSmaller();
-    void clipPaintsItsPartsAsWithout_data();
-    void clipPaintsItsPartsAsWithout();
+    void operationsPaintWithinTheirNotedArea_data();
+    void operationsPaintWithinTheirNotedArea();
+    void fillsOnPicturesOfEveryLayout_data();
+    void fillsOnPicturesOfEveryLayout();
 };
 
 void TestCanvas::lineToLeavesEndPointUnpainted_data() {
@@ -378,80 +382,120 @@ void TestCanvas::linesKeepAPixelWhenDrawnSmaller() {
     }
 }
 
-void TestCanvas::clipPaintsItsPartsAsWithout_data() {
+void TestCanvas::operationsPaintWithinTheirNotedArea_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<qreal>("scale"); // drawn smaller than the pixel
     QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.25") << 1.25 << 1.0;
     QTest::newRow("1.5") << 1.5 << 1.0;
     QTest::newRow("2") << 2.0 << 1.0;
     QTest::newRow("0.76, drawn smaller") << 1.0 << 0.76;
+    QTest::newRow("0.9, drawn smaller at 1.25") << 1.0 << 0.9;
 }
 
-// Under a clip of several parts, every device pixel of the parts is what the
-// same drawing without a clip gives, and nothing outside them is painted:
-// fills and text cut by the parts' edges (text, whose glyphs a clip region
-// lets out to its bounds, among them), and smoothed lines and rings that lie
-// within the clip, one within a part, one across two.
-void TestCanvas::clipPaintsItsPartsAsWithout() {
+// Each operation, drawn alone, paints only within the device pixels of the
+// area it notes and one more all round (smoothing, a fill widened to a
+// device pixel): what the scene's changed area is made of.
+void TestCanvas::operationsPaintWithinTheirNotedArea() {
     QFETCH(qreal, ratio);
     QFETCH(qreal, scale);
-    const auto draw = [&](QImage& image, const QRegion& clip) {
+    const std::function<void(TCanvas&)> operations[] = {
+        [](TCanvas& c) {
+            c.FillRect({3, 4, 17, 9});
+        },
+        [](TCanvas& c) {
+            c.Rectangle({20, 30, 60, 50});
+        },
+        [](TCanvas& c) { c.Ellipse(35, 15, 45, 25); },
+        [](TCanvas& c) { // one pixel wide, slanted: pixel by pixel
+            c.Pen().Width = 1;
+            c.MoveTo(2, 57);
+            c.LineTo(70, 41);
+        },
+        [](TCanvas& c) { // the cable: smoothed, square ends
+            c.MoveTo(10, 10);
+            c.LineTo(61, 47);
+        },
+        [](TCanvas& c) { // steep, the other way
+            c.MoveTo(66, 3);
+            c.LineTo(61, 55);
+        },
+        [](TCanvas& c) { // the tie bars: five wide
+            c.Pen().Width = 5;
+            c.MoveTo(30, 20);
+            c.LineTo(0, 20);
+        },
+        [](TCanvas& c) { c.TextOut(21, 27, QStringLiteral("25")); },
+        [](TCanvas& c) {
+            c.Font().Height = 14;
+            c.Font().Style = TFontStyle::fsNormal;
+            c.TextOut(5, 40, QStringLiteral("Wj17"));
+        },
+    };
+    int op = 0;
+    for (const auto& operation : operations) {
+        QImage image = blankAt(ratio * scale, 80, 60);
+        if (scale != 1.0) { // the picture's pixels are the canvas's scaled ones
+            image.setDevicePixelRatio(1.0);
+        }
         TCanvas c(&image);
         c.setScale(scale);
-        c.setClip(clip);
-        c.Pen().Color = red;
-        for (int x = 1; x < 80; x += 3) { // one-pixel lines, odd ones vanishing when smaller
-            c.MoveTo(x, 0);
-            c.LineTo(x, 60);
-        }
         c.Pen().Width = 2;
         c.Pen().Color = black;
-        c.MoveTo(40, 19);
-        c.LineTo(64, 36); // smoothed, within one part
-        c.MoveTo(30, 38);
-        c.LineTo(50, 49); // across two
-        c.Brush().Color = black;
-        c.Pen().Color = white;
-        c.Pen().Width = 1;
-        c.Ellipse(48, 20, 58, 30);
-        c.Brush().Style = TBrushStyle::bsClear;
+        c.Brush().Color = red;
         c.Font().Height = 20;
         c.Font().Style = TFontStyle::fsBold;
-        c.TextOut(20, 26, QStringLiteral("4 25"));
-        c.Font().Height = 14; // as the axis numbers, laid out afresh and then once for all
-        c.Font().Style = TFontStyle::fsNormal;
-        for (int again = 0; again < 2; ++again) {
-            c.TextOut(31, 26, QStringLiteral("4"));
+        c.recordDamage();
+        operation(c);
+        const std::vector<QRect> noted = c.takeDamage();
+        c.release();
+        QRegion allowed;
+        for (const QRect& r : noted) {
+            allowed += canvas::devicePixels(r, ratio * scale).adjusted(-1, -1, 1, 1);
         }
-    };
-    const QRegion clip = QRegion(37, 16, 30, 24) + QRegion(22, 40, 40, 12) + QRegion(5, 2, 10, 10);
-    // (the lines' outlines and the ring lie a pixel and more inside the clip)
-    QImage whole = blankAt(ratio * scale, 80, 60);
-    QImage part = blankAt(ratio * scale, 80, 60);
-    if (scale != 1.0) { // the picture's pixels are the canvas's scaled ones
-        whole.setDevicePixelRatio(1.0);
-        part.setDevicePixelRatio(1.0);
-    }
-    draw(whole, QRegion());
-    draw(part, clip);
-    QRegion inside;
-    for (const QRect& r : clip) {
-        inside += canvas::devicePixels(r, ratio * scale);
-    }
-    int compared = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
-            const QRgb expected = inside.contains(QPoint(x, y)) ? whole.pixel(x, y) : white;
-            compared += expected != white;
-            QVERIFY2(part.pixel(x, y) == expected,
-                     qPrintable(QString("device pixel %1,%2: %3, not %4")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(part.pixel(x, y), 8, 16)
-                                    .arg(expected, 8, 16)));
+        const QList<QPoint> ink = painted(image);
+        QVERIFY2(!ink.isEmpty(), qPrintable(QString("operation %1 painted nothing").arg(op)));
+        for (const QPoint& p : ink) {
+            QVERIFY2(allowed.contains(p),
+                     qPrintable(QString("operation %1 paints device pixel %2,%3 outside %4")
+                                    .arg(op)
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(QDebug::toString(allowed.boundingRect()))));
         }
+        ++op;
     }
-    QVERIFY(compared > 50);
+}
+
+void TestCanvas::fillsOnPicturesOfEveryLayout_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("RGB32") << QImage::Format_RGB32;
+    QTest::newRow("ARGB32") << QImage::Format_ARGB32;
+    QTest::newRow("ARGB32 premultiplied") << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("RGBA8888, bytes in another order") << QImage::Format_RGBA8888;
+    QTest::newRow("RGBX8888") << QImage::Format_RGBX8888;
+    QTest::newRow("BGR888, 24 bits") << QImage::Format_BGR888;
+}
+
+// Lines and fills, narrow and wide, come out in their own colours whatever
+// the layout of the picture's pixels (the scene's picture is RGB32; an
+// exported one may be any): no channels swapped.
+void TestCanvas::fillsOnPicturesOfEveryLayout() {
+    QFETCH(QImage::Format, format);
+    QImage image(40, 40, format);
+    image.fill(Qt::white);
+    const QColor orange(255, 128, 0), teal(0, 128, 192);
+    {
+        TCanvas c(&image);
+        c.Pen().Color = orange;
+        c.MoveTo(3, 0);
+        c.LineTo(3, 40); // one pixel wide, down the picture
+        c.Brush().Color = teal;
+        c.FillRect({5, 5, 40, 20}); // wide
+    }
+    QCOMPARE(image.pixelColor(3, 30), orange);
+    QCOMPARE(image.pixelColor(30, 10), teal);
+    QCOMPARE(image.pixelColor(30, 30), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestCanvas)

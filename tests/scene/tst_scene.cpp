@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -42,8 +43,16 @@ QString describe(QRgb c) {
     return QString("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
-// Where two pictures first differ, in words; empty when they do not.
+// Where two pictures first differ, device pixel by device pixel, in words;
+// empty when they do not.
 QString firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return QString(": %1x%2 device pixels, not %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    }
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
@@ -55,6 +64,18 @@ QString firstDifference(const QImage& a, const QImage& b) {
         }
     }
     return {};
+}
+
+// The device pixel and the eight round it lie in the region.
+bool withPixelToSpare(const QRegion& region, QPoint p) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!region.contains(p + QPoint(dx, dy))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -79,8 +100,10 @@ private slots:
     void redrawMatchesFirstDrawing();
     void sharperAtRatioTwo();
     void noBlendedGridAtRatioOneAndAHalf();
+    void showSceneHandsOverWhatChanged_data();
     void showSceneHandsOverWhatChanged();
     void noMemoryKeepsThePicture();
+    void refusedPictureIsMadeAgain();
 };
 
 void TestScene::pixels_data() {
@@ -106,6 +129,9 @@ void TestScene::pixels_data() {
     row("medium row y=60", {610, 60}, medium);
     row("light row y=40", {610, 40}, light);
     row("white between lines", {610, 710}, white);
+    // The rows are drawn after the columns: where they cross, the row shows.
+    row("crossing: dark row over a light column", {60, 220}, dark);
+    row("crossing: medium row over a dark column", {240, 60}, medium);
 
     row("vertical axis", {40, 700}, red);
     row("vertical axis, 2 wide", {39, 700}, red);
@@ -260,20 +286,23 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
     QCOMPARE(map.image.pixel(p2.x() - 15, p2.y() + 65), qRgb(192, 192, 192));
 }
 
-// A redraw puts back only what the last cable covered, and the screen is
-// handed only what changed; whatever came before, the picture and the screen
-// must be exactly what a first drawing of the same cable gives.
+// Every drawing is whole, and the screen is handed only what changed;
+// whatever came before, the picture and the screen must be exactly what a
+// first drawing of the same cable gives.
 void TestScene::redrawMatchesFirstDrawing_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("0.9, 1.25 on a small screen") << 0.9;
     QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
     QTest::newRow("1.5") << 1.5;
+    QTest::newRow("1.75") << 1.75;
     QTest::newRow("2") << 2.0;
 }
 
-// Steps found once to need every part of the rule for what is drawn again:
-// where a line of the cable runs along the edge of what changed, its
-// smoothing must be drawn as afresh, by a device pixel and more.
+// Steps that a redraw under a clip once got wrong: where a line of the cable
+// ran along the edge of what was drawn again, its smoothing came out a shade
+// different.
 void TestScene::stepDrawnAsAfresh_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QList<int>>("before"); // l1, l2, l3, w1, w2
@@ -340,67 +369,74 @@ void TestScene::redrawMatchesFirstDrawing() {
                                  .arg(w2);
         QVERIFY2(reused.image == fresh.image,
                  qPrintable(what + firstDifference(reused.image, fresh.image)));
-        if (shown && ratio >= 1.0) { // a painter takes no ratio below 1
-            QVERIFY2(screen.image == fresh.image, qPrintable(what));
+        if (shown) {
+            QVERIFY2(
+                firstDifference(screen.image, fresh.image).isEmpty(),
+                qPrintable(what + " on the screen" + firstDifference(screen.image, fresh.image)));
         }
     }
 }
 
-// The screen is handed the whole picture first, then only where it changed.
+void TestScene::showSceneHandsOverWhatChanged_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("2") << 2.0;
+}
+
+// The screen is handed the whole picture first, then where it changed: every
+// device pixel that changed, with a device pixel to spare all round for the
+// screen's own rounding, and less than a fifth of the picture.
 void TestScene::showSceneHandsOverWhatChanged() {
-    TSceneMap map;
-    TImageScreen screen;
+    QFETCH(qreal, ratio);
+    const QSize size(scene::width, scene::height);
+    TSceneMap map(size, ratio);
+    TImageScreen screen(size, ratio);
     showScene(map, screen);
     QCOMPARE(screen.shows, 0); // no picture yet
 
-    QVERIFY(paintScene(map, solved(12, 12, 12, 1, 1)));
+    TCableModel m = solved(12, 12, 12, 1, 1);
+    QVERIFY(paintScene(map, m));
     showScene(map, screen);
     QCOMPARE(screen.lastChanged, QRegion(0, 0, scene::width, scene::height));
     showScene(map, screen);
     QVERIFY(screen.lastChanged.isEmpty());
 
-    const QImage before = map.image.copy();
-    QVERIFY(paintScene(map, solved(12, 12, 12, 2, 1)));
-    showScene(map, screen);
-    const QRegion changed = screen.lastChanged;
-    long area = 0;
-    for (const QRect& r : changed) {
-        area += long(r.width()) * r.height();
-    }
-    QVERIFY2(area < long(scene::width) * scene::height / 5,
-             qPrintable(QString("%1 pixels handed over").arg(area)));
-    for (int y = 0; y < scene::height; ++y) {
-        for (int x = 0; x < scene::width; ++x) {
-            if (map.image.pixel(x, y) != before.pixel(x, y) && !changed.contains(QPoint(x, y))) {
-                QFAIL(qPrintable(
-                    QString("pixel %1,%2 changed but was not handed over").arg(x).arg(y)));
+    QRandomGenerator random(20261224);
+    for (int step = 0; step < 40; ++step) {
+        const QImage before = map.image.copy();
+        TCableModel next = m;
+        if (!next.adjust(static_cast<std::uint8_t>(random.bounded(1, 11))).found) {
+            continue;
+        }
+        m = next;
+        QVERIFY(paintScene(map, m));
+        showScene(map, screen);
+        QRegion handed;
+        long area = 0;
+        for (const QRect& r : screen.lastChanged) {
+            const QRect device = canvas::devicePixels(r, ratio);
+            handed += device;
+            area += long(device.width()) * device.height();
+        }
+        const long whole = long(map.image.width()) * map.image.height();
+        QVERIFY2(area < whole / 5, qPrintable(QString("step %1: %2 of %3 device pixels handed over")
+                                                  .arg(step)
+                                                  .arg(area)
+                                                  .arg(whole)));
+        for (int y = 0; y < map.image.height(); ++y) {
+            for (int x = 0; x < map.image.width(); ++x) {
+                if (map.image.pixel(x, y) != before.pixel(x, y) &&
+                    !withPixelToSpare(handed, QPoint(x, y))) {
+                    QFAIL(qPrintable(QString("step %1: device pixel %2,%3 changed but was not "
+                                             "handed over with a pixel to spare")
+                                         .arg(step)
+                                         .arg(x)
+                                         .arg(y)));
+                }
             }
         }
-    }
-
-    // The region is made whole at once, not by adding rectangles: it must
-    // still be a proper one, its rectangles apart and in the order a region
-    // keeps them, whatever the cable.
-    const QList<QList<int>> cables{{12, 12, 12, 24, 1},
-                                   {5, 20, 5, 1, 24},
-                                   {20, 4, 20, 7, 7},
-                                   {3, 3, 24, 24, 24},
-                                   {12, 12, 12, 1, 1}};
-    for (const QList<int>& k : cables) {
-        QVERIFY(paintScene(map, solved(k[0], k[1], k[2], k[3], k[4])));
-        showScene(map, screen);
-        QRegion rebuilt;
-        long sum = 0;
-        for (const QRect& r : screen.lastChanged) {
-            rebuilt += r;
-            sum += long(r.width()) * r.height();
-        }
-        long unionArea = 0;
-        for (const QRect& r : rebuilt) {
-            unionArea += long(r.width()) * r.height();
-        }
-        QCOMPARE(unionArea, sum);
-        QCOMPARE(screen.lastChanged, rebuilt);
     }
 }
 
@@ -422,6 +458,25 @@ void TestScene::noMemoryKeepsThePicture() {
     scene::setPictureSource(scene::defaultPictureSource);
     QVERIFY(later);
     QVERIFY(map.image != good);
+}
+
+// A picture its painter refuses (here one of a format nothing paints on) is
+// not kept: the drawing fails, and the next one makes a picture afresh.
+void TestScene::refusedPictureIsMadeAgain() {
+    TSceneMap map;
+    scene::setPictureSource([](QSize size) { return QImage(size, QImage::Format_Indexed8); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin: .*"));
+    const bool refused = paintScene(map, solved(12, 12, 12, 1, 1));
+    scene::setPictureSource(scene::defaultPictureSource);
+    QVERIFY(!refused);
+    QVERIFY(map.image.isNull());
+
+    const TCableModel m = solved(12, 12, 12, 2, 1);
+    QVERIFY(paintScene(map, m));
+    TSceneMap fresh;
+    QVERIFY(paintScene(fresh, m));
+    QCOMPARE(map.image.format(), QImage::Format_RGB32);
+    QVERIFY2(map.image == fresh.image, qPrintable(firstDifference(map.image, fresh.image)));
 }
 
 // At a ratio of 2 the picture is the same, each pixel a block of four,

@@ -29,6 +29,7 @@ public:
     bool start();
     const QString& error() const { return error_; }
     QSize screenSize() const { return screen_; }
+    qint64 serverPid() const { return xvfb_.processId(); }
     // Starts a plain window manager (frames, no compositing, so an uncovered
     // window is asked to draw again) and waits until it manages windows.
     // Another one can be named, which takes no arguments.

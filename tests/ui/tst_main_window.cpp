@@ -16,10 +16,13 @@
 #include <QBackingStore>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 using A = TFormTestAccess;
 
@@ -64,6 +67,69 @@ QImage shownScene(TForm1& form) {
     return A::shownScene(form);
 }
 
+// A picture's device pixels alone, whatever its pixel ratio.
+QImage devicePixels(const QImage& picture) {
+    QImage plain = picture.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1.0);
+    return plain;
+}
+
+// What the window shows in its scene area, as it stands (its buffer, which
+// is what was flushed to the screen): the device pixels from where the
+// area's top left corner lands, as many as the picture has.
+QImage onScreenNow(TForm1& form) {
+    const auto* store = dynamic_cast<const QImage*>(form.backingStore()->paintDevice());
+    if (!store) {
+        return QImage();
+    }
+    const QPoint origin = (QPointF(A::paintBox(form)->pos()) * form.devicePixelRatioF()).toPoint();
+    return devicePixels(store->copy(QRect(origin, A::sceneMap(form).size())));
+}
+
+// The same once the window has done what it was asked to.
+QImage onScreen(TForm1& form) {
+    QCoreApplication::processEvents();
+    return onScreenNow(form);
+}
+
+// The picture of the window's cable drawn afresh, for its scene area's scale
+// and screen.
+QImage freshPicture(TForm1& form) {
+    TSceneMap fresh(A::paintBox(form)->sceneSize(),
+                    A::paintBox(form)->scale() * form.devicePixelRatioF());
+    return paintScene(fresh, form.cable()) ? devicePixels(fresh.image) : QImage();
+}
+
+// Where two pictures of the same size first differ, and by how many device
+// pixels; empty when they do not.
+QString difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return QString("%1x%2 device pixels against %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    }
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0) {
+                first = QPoint(x, y);
+            }
+        }
+    }
+    return count == 0 ? QString()
+                      : QString("%1 device pixels differ, the first at %2,%3")
+                            .arg(count)
+                            .arg(first.x())
+                            .arg(first.y());
+}
+
+void click(TForm1& form, const QString& name) {
+    QTest::mouseClick(form.findChild<TSpeedButton*>(name), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -98,6 +164,9 @@ private slots:
     void scaleThatFitsTheScreen();
     void smallerWindowWorksAndShowsThePictureWhole();
     void repaintsOnlyWhatChangedYetShowAll();
+    void walkOutAndBackShowsAFreshDrawing_data();
+    void walkOutAndBackShowsAFreshDrawing();
+    void stepIsShownAtOnce();
 
 private:
     QLocale savedLocale;
@@ -509,22 +578,15 @@ void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
 
 // After a random lesson of steps, readouts, resets and exposes, what the
 // window shows (its backing store, the picture flushed to the screen) is what a
-// full repaint of the scene area shows, at the ratio the test runs at (1,
-// and 2 in a second run under QT_SCALE_FACTOR=2).
+// full repaint of the scene area shows, and without the readout a fresh
+// drawing of the cable, at the ratio the test runs at (1, and 2, 1.5 and 1.25
+// in runs of their own under QT_SCALE_FACTOR).
 void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const qreal ratio = form.devicePixelRatioF();
-    qInfo("device pixel ratio %g", ratio);
-    const QRect area(ui::paintBoxRect.topLeft() * ratio, ui::paintBoxRect.size() * ratio);
-    const auto onScreen = [&] {
-        QCoreApplication::processEvents();
-        const auto* store = dynamic_cast<const QImage*>(form.backingStore()->paintDevice());
-        return store ? store->copy(area).convertToFormat(QImage::Format_RGB32) : QImage();
-    };
-    QVERIFY(!onScreen().isNull());
-    QCOMPARE(onScreen().size(), area.size());
+    qInfo("device pixel ratio %g", form.devicePixelRatioF());
+    QVERIFY(!onScreen(form).isNull());
     QStringList names{"line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
                       "line2min",  "load2plus", "load2min",  "line3plus", "line3min"};
     QRandomGenerator random(20261223);
@@ -533,13 +595,13 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
         const int what = random.bounded(20);
         if (what < 14) {
             const QString name = names[random.bounded(names.size())];
-            QTest::mouseClick(form.findChild<TSpeedButton*>(name), Qt::LeftButton);
+            click(form, name);
             lesson += name + ' ';
         } else if (what < 17) {
             QTest::mouseClick(A::dataBtn(form), Qt::LeftButton);
             lesson += "data ";
         } else if (what < 18) {
-            QTest::mouseClick(form.findChild<TSpeedButton*>("resetBtn"), Qt::LeftButton);
+            click(form, "resetBtn");
             lesson += "reset ";
         } else {
             const QRect exposed(random.bounded(1000), random.bounded(900), 100, 40);
@@ -547,19 +609,112 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
             QCoreApplication::sendEvent(form.windowHandle(), &event);
             lesson += "expose ";
         }
-        const QImage incremental = onScreen();
+        const QImage incremental = onScreen(form);
         A::paintBox(form)->update();
-        const QImage full = onScreen();
-        if (incremental != full) {
-            QFAIL(qPrintable("the screen differs from a full repaint after: " + lesson));
+        const QImage full = onScreen(form);
+        if (const QString d = difference(incremental, full); !d.isEmpty()) {
+            QFAIL(
+                qPrintable("the screen differs from a full repaint (" + d + ") after: " + lesson));
         }
-        // Without the readout, what is shown is the scene's picture itself,
-        // pixel for pixel, at its place.
-        if (A::dataBtn(form)->Tag() == 0 &&
-            full != A::sceneMap(form).convertToFormat(QImage::Format_RGB32)) {
-            QFAIL(qPrintable("the screen is not the scene's picture after: " + lesson));
+        // Without the readout, what is shown is the cable's picture drawn
+        // afresh, pixel for pixel, at its place.
+        if (A::dataBtn(form)->Tag() == 0) {
+            if (const QString d = difference(full, freshPicture(form)); !d.isEmpty()) {
+                QFAIL(qPrintable("the screen is not a fresh drawing (" + d + ") after: " + lesson));
+            }
+            QVERIFY(devicePixels(A::sceneMap(form)) == full);
         }
     }
+}
+
+void TestMainWindow::walkOutAndBackShowsAFreshDrawing_data() {
+    QTest::addColumn<qreal>("scale"); // the window's own, on a screen too small for it
+    QTest::newRow("full size") << 1.0;
+    QTest::newRow("0.76, 1366x768") << 0.76;
+    QTest::newRow("0.71, 1600x900 at 120 dpi") << 0.71;
+}
+
+// Step by step out and back again, the window shows a fresh drawing of each
+// cable, and at the end the very picture it started with; the same cable
+// reached in another order is the same picture. At every ratio the test is
+// run at, at full size and smaller.
+void TestMainWindow::walkOutAndBackShowsAFreshDrawing() {
+    QFETCH(qreal, scale);
+    TForm1 form(nullptr, scale);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    qInfo("device pixel ratio %g, scale %g", form.devicePixelRatioF(), scale);
+    const QImage first = onScreen(form);
+    QVERIFY2(difference(first, freshPicture(form)).isEmpty(),
+             qPrintable(difference(first, freshPicture(form))));
+    const QStringList out{"load1plus", "line1plus", "load1plus", "load2plus", "line3min",
+                          "load2plus", "line2plus", "load1plus", "line1plus", "load2plus",
+                          "line3min",  "load2plus", "line2min",  "line3plus", "load1min"};
+    const auto opposite = [](QString name) {
+        return name.endsWith("plus") ? name.replace("plus", "min") : name.replace("min", "plus");
+    };
+    const auto walk = [&](const QStringList& names, const QString& way) {
+        for (const QString& name : names) {
+            const QImage before = onScreen(form);
+            click(form, name);
+            const QImage after = onScreen(form);
+            if (after == before) {
+                return QString("%1 %2 changed nothing").arg(way, name);
+            }
+            if (const QString d = difference(after, freshPicture(form)); !d.isEmpty()) {
+                return QString("%1 %2: %3").arg(way, name, d);
+            }
+        }
+        return QString();
+    };
+    QString fault = walk(out, "out");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QStringList back;
+    for (auto name = out.crbegin(); name != out.crend(); ++name) {
+        back.append(opposite(*name));
+    }
+    fault = walk(back, "back");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(A::values(form), (QList<QString>{"12", "1", "12", "1", "12"}));
+    QVERIFY2(difference(onScreen(form), first).isEmpty(),
+             qPrintable("back at the start: " + difference(onScreen(form), first)));
+
+    // The far end of the walk once more, the steps that add first.
+    QStringList reordered = out;
+    std::stable_partition(reordered.begin(), reordered.end(),
+                          [](const QString& name) { return name.endsWith("plus"); });
+    click(form, "resetBtn");
+    fault = walk(out, "out");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QImage atTheEnd = onScreen(form);
+    click(form, "resetBtn");
+    fault = walk(reordered, "out reordered");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(difference(onScreen(form), atTheEnd).isEmpty(),
+             qPrintable("reached in another order: " + difference(onScreen(form), atTheEnd)));
+}
+
+// A step's picture is in the window's buffer, and flushed to the screen,
+// before the window's next repaint: the press does not wait for the value
+// box and the button it changed to be painted first.
+void TestMainWindow::stepIsShownAtOnce() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage before = onScreen(form);
+    auto* button = form.findChild<TSpeedButton*>("load1plus");
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    const QImage now = onScreenNow(form); // no event handled since
+    QCOMPARE(A::values(form)[1], QString("2"));
+    QVERIFY(now != before);
+    QVERIFY2(difference(now, freshPicture(form)).isEmpty(),
+             qPrintable(difference(now, freshPicture(form))));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -119,7 +119,7 @@ void TestSession::randomLesson() {
 
     const char* held = nullptr; // the adjust button being held, if any
     Qt::MouseButton heldWith = Qt::NoButton;
-    int steps = 0, ticks = 0, helps = 0;
+    int steps = 0, ticks = 0, helps = 0, drawn = 0;
     for (int event = 0; event < events; ++event) {
         const QString statusBefore = A::status(form);
         const QList<QString> valuesBefore = A::values(form);
@@ -184,6 +184,13 @@ void TestSession::randomLesson() {
         }
         const bool fresh = searched && A::status(form) == "OK" && A::dataBtn(form)->Tag() == 0;
         QString problem = fault(form, statusBefore, fresh);
+        if (problem.isEmpty() && fresh && ++drawn % 25 == 0) {
+            // The picture after any lesson is a first drawing of its cable.
+            TSceneMap first;
+            if (!paintScene(first, form.cable()) || first.image != A::sceneMap(form)) {
+                problem = "the picture is not a first drawing of the cable";
+            }
+        }
         if (problem.isEmpty() && event % 500 == 0) {
             // A repaint presents the picture, with the readout over it when shown.
             QImage painted = A::shownScene(form);
