@@ -180,9 +180,10 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 namespace {
 
 // Where two drawings of cables differ at most: where either drew its cable,
-// loads and force view (the places noted for each). Everything else is the same in both,
-// grid and supports drawn alike, and nothing else drawn. In bands of rows,
-// each the runs of columns the places reach within its rows, with the spare.
+// loads and force view (the places noted for each). Everything else is the
+// same in both, grid and supports drawn alike, and nothing else drawn. In
+// bands of rows, each the runs of columns the places reach within its rows,
+// with the spare.
 QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, const QRect& bounds,
                     qreal ratio) {
     const int spare = int(std::ceil(scene::changeSpare / ratio));
