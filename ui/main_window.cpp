@@ -333,9 +333,13 @@ bool TForm1::event(QEvent* event) {
     // The forces key comes to keyPressEvent as a press, wherever the focus
     // is in the window, where the keyboard's repeat of it held down is told
     // from a press; as the action's shortcut it would toggle at each repeat.
-    if (event->type() == QEvent::ShortcutOverride && isForcesKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isForcesKey(key)) {
+            event->accept();
+            return true;
+        }
+        shortcutKey_ = key->nativeScanCode();
     }
     return QWidget::event(event);
 }
@@ -343,6 +347,19 @@ bool TForm1::event(QEvent* event) {
 // The window system asks for (part of) the window to be drawn again: it was
 // uncovered, restored or shown again. Our own redraws never come this way.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The forces key as the shortcut (see makePictureActions): a press of
+    // the key that triggered it, not released since, is the keyboard's
+    // repeat, which the X server sends as presses alone.
+    if (watched == forcesAction_ && event->type() == QEvent::Shortcut) {
+        const bool repeat = shortcutKey_ != 0 && shortcutKey_ == shortcutHeld_;
+        shortcutHeld_ = shortcutKey_;
+        return repeat;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->nativeScanCode() == shortcutHeld_ &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        shortcutHeld_ = 0;
+    }
     if (lessonReadout_ && watched == windowHandle() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
         lessonReadout_ = false;
@@ -372,6 +389,7 @@ void TForm1::changeEvent(QEvent* event) {
         (event->type() == QEvent::ActivationChange && !isActiveWindow())) {
         stopRepeat();
         forgetHeldKeys(); // their releases go to another window
+        shortcutHeld_ = 0;
     }
     QWidget::changeEvent(event);
 }
@@ -379,6 +397,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::hideEvent(QHideEvent* event) {
     stopRepeat();
     forgetHeldKeys();
+    shortcutHeld_ = 0;
     QWidget::hideEvent(event);
 }
 
@@ -741,7 +760,9 @@ void TForm1::showLessonReadout() {
 // Adding an action to the picture is one line here: its words, its keys
 // (the desktop's for its kind, or {QKeySequence(...)}) and what it does.
 // The force view's entry, after a separator, carries a check mark; its key
-// is shown in the menu but reaches the window as a press (see event()).
+// is shown in the menu but reaches the window as a press (see event()). On
+// a keyboard whose layout has no F, as Arabic has none, the key comes as
+// the shortcut, from the layout's Latin group, once however long held.
 void TForm1::makePictureActions() {
     using keys = QKeySequence;
     addPictureAction(copyActionText(), keys::keyBindings(keys::Copy), &TForm1::copyPicture);
@@ -753,6 +774,8 @@ void TForm1::makePictureActions() {
     forcesAction_ =
         addPictureAction(forcesActionText(), {keys(ui::forcesKey)}, &TForm1::toggleForces);
     forcesAction_->setCheckable(true);
+    forcesAction_->setAutoRepeat(false);
+    forcesAction_->installEventFilter(this);
     forcesAction_->setChecked(lesson_.showForces);
     forcesAction_->setToolTip(forcesActionDescription());
     PaintBox1->setToggleAction(forcesAction_);

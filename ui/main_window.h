@@ -165,9 +165,14 @@ private:
     TCableModel model_;
     TLesson lesson_;
     bool lessonReadout_ = false; // the lesson's readout, kept until the user first acts
-    QString saveFolder_;         // where the last picture was saved
-    QString saveFilter_;         // and in which of the save dialog's kinds
-    std::uint8_t btnCode_ = 0;   // adjust code of the button last pressed
+    // The key of the last press tried as a shortcut, and the one that last
+    // triggered the force view's shortcut while it is held (the window
+    // system's codes; 0 for none).
+    quint32 shortcutKey_ = 0;
+    quint32 shortcutHeld_ = 0;
+    QString saveFolder_;       // where the last picture was saved
+    QString saveFilter_;       // and in which of the save dialog's kinds
+    std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
     QAction* forcesAction_ = nullptr;  // checked while the force view is on
     std::optional<TForceView> forces_; // the view in the picture, while it is on
