@@ -664,7 +664,7 @@
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>مع --export إلى ملف PNG: %1 أو %2 أو %3 بكسل في الصورة لكل بكسل من الرسم على الشاشة (%1 دون هذا الخيار).</translation>
+        <translation>مع --export إلى ملف PNG: %1 أو %2 أو %3 بكسل في الملف لكل بكسل من الصورة على الشاشة (%1 دون هذا الخيار).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
