@@ -64,6 +64,7 @@ void TestNumberFormat::format_data() {
         << -0.125 << QLocale(QLocale::Arabic, QLocale::Algeria) << "-0,125" << 3;
     QTest::newRow("Arabic, Tunisia")
         << 10.08746 << QLocale(QLocale::Arabic, QLocale::Tunisia) << "10,087" << 3;
+    // The Emirates write the digits 0-9 with their own full stop.
     QTest::newRow("Arabic, United Arab Emirates")
         << 18.5 << QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates) << "18.500" << 3;
     // What is spoken: one decimal.
