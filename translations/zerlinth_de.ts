@@ -214,12 +214,12 @@
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>Seil %1 fällt unter %2 Grad ab</translation>
+        <translation>Seil %1 fällt unter einem Winkel von %2 Grad ab</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>Seil %1 steigt unter %2 Grad an</translation>
+        <translation>Seil %1 steigt unter einem Winkel von %2 Grad an</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
@@ -239,7 +239,7 @@
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
         <extracomment>%1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3: decimal numbers such as 0.6</extracomment>
-        <translation>Der Horizontalzug beträgt in allen drei Seilstücken %1; die Seilkraft beträgt %2 in Seil 1, %3 in Seil 2 und %4 in Seil 3, in Krafteinheiten.</translation>
+        <translation>Alle drei Seilstücke haben denselben Horizontalzug %1; die Seilkraft beträgt %2 in Seil 1, %3 in Seil 2 und %4 in Seil 3, alles in Krafteinheiten.</translation>
     </message>
     <message>
         <source>Both loads hang equally low.</source>
