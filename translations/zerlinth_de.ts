@@ -26,7 +26,7 @@
     <message>
         <source>hide data</source>
         <extracomment>The same button&apos;s caption while the readout is shown: hides it again</extracomment>
-        <translation>Daten aus</translation>
+        <translation>ausblenden</translation>
     </message>
     <message>
         <source>error: out of memory</source>
@@ -36,7 +36,7 @@
     <message>
         <source>line%1</source>
         <extracomment>The caption above the value box of line %1 (a straight piece of the cable), 27 pixels wide; no space before the number</extracomment>
-        <translation>Teil%1</translation>
+        <translation>Seil%1</translation>
     </message>
     <message>
         <source>load%1</source>
@@ -136,7 +136,7 @@
     <message>
         <source>Not saved: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
-        <translation>Nicht gespeichert: der Dialog wurde abgebrochen</translation>
+        <translation>Nicht gespeichert: Dialog abgebrochen</translation>
     </message>
     <message>
         <source>No printer is set up; the picture can be printed to a PDF file</source>
@@ -151,7 +151,7 @@
     <message>
         <source>Printed to %1</source>
         <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
-        <translation>In %1 gedruckt</translation>
+        <translation>Als PDF gedruckt: %1</translation>
     </message>
     <message>
         <source>Could not print to %1: %2</source>
@@ -161,12 +161,12 @@
     <message>
         <source>Could not print: the printer %1 cannot be used</source>
         <extracomment>The status line, and said: %1 is the printer&apos;s name</extracomment>
-        <translation>Drucken nicht möglich: der Drucker %1 kann nicht verwendet werden</translation>
+        <translation>Drucken nicht möglich: Drucker %1 ist nicht verwendbar</translation>
     </message>
     <message>
         <source>Not printed: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
-        <translation>Nicht gedruckt: der Dialog wurde abgebrochen</translation>
+        <translation>Nicht gedruckt: Dialog abgebrochen</translation>
     </message>
     <message>
         <source>Not enough memory for the picture</source>
@@ -181,7 +181,7 @@
     <message>
         <source>Shows or hides the arrows of the forces at the loads and the force polygon</source>
         <extracomment>What the picture&apos;s action of the same name does, for a screen reader</extracomment>
-        <translation>Zeigt oder verbirgt die Kraftpfeile an den Lasten und das Krafteck</translation>
+        <translation>Blendet die Kraftpfeile an den Lasten und das Krafteck ein oder aus</translation>
     </message>
 </context>
 <context>
@@ -189,12 +189,12 @@
     <message>
         <source>lengthen line %1</source>
         <extracomment>A button&apos;s name for a screen reader. Line: one straight piece of the cable, %1 its number</extracomment>
-        <translation>Teil %1 verlängern</translation>
+        <translation>Seil %1 verlängern</translation>
     </message>
     <message>
         <source>shorten line %1</source>
         <extracomment>A button&apos;s name for a screen reader. Line: one straight piece of the cable, %1 its number</extracomment>
-        <translation>Teil %1 verkürzen</translation>
+        <translation>Seil %1 verkürzen</translation>
     </message>
     <message>
         <source>increase load %1</source>
@@ -209,7 +209,7 @@
     <message>
         <source>line %1 length %2</source>
         <extracomment>A value box for a screen reader: line %1 of the cable is %2 units long (a whole number)</extracomment>
-        <translation>Teil %1, Länge %2</translation>
+        <translation>Seil %1, Länge %2</translation>
     </message>
     <message>
         <source>load %1 weight %2</source>
@@ -219,17 +219,17 @@
     <message>
         <source>line %1 is level</source>
         <extracomment>Part of the picture&apos;s description: line %1 of the cable is horizontal</extracomment>
-        <translation>Teil %1 liegt waagerecht</translation>
+        <translation>Seil %1 verläuft waagerecht</translation>
     </message>
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>Teil %1 fällt um %2 Grad ab</translation>
+        <translation>Seil %1 fällt unter einem Winkel von %2 Grad ab</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>Teil %1 steigt um %2 Grad an</translation>
+        <translation>Seil %1 steigt unter einem Winkel von %2 Grad an</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
@@ -249,7 +249,7 @@
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
         <extracomment>%1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3: decimal numbers such as 0.6</extracomment>
-        <translation>Alle drei Teile haben den Horizontalzug %1; die Seilkraft beträgt in Teil 1 %2, in Teil 2 %3 und in Teil 3 %4, in Krafteinheiten.</translation>
+        <translation>Alle drei Seilstücke haben denselben Horizontalzug %1; die Seilkraft beträgt %2 in Seil 1, %3 in Seil 2 und %4 in Seil 3, alles in Krafteinheiten.</translation>
     </message>
     <message>
         <source>Both loads hang equally low.</source>
@@ -263,7 +263,7 @@
     <message>
         <source>Load %1 hangs below the picture, %2 units under its lower edge.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>Last %1 hängt unterhalb des Bildes, %2 Einheiten unter seinem unteren Rand.</translation>
+        <translation>Last %1 hängt außerhalb des Bildes, %2 Einheiten unter seinem unteren Rand.</translation>
     </message>
     <message>
         <source>load %1 is at its heaviest, %2</source>
@@ -278,22 +278,22 @@
     <message>
         <source>line %1 is at its longest, %2</source>
         <extracomment>Said when lengthening line %1 does nothing: it is already %2 units long, the most it can be</extracomment>
-        <translation>Teil %1 hat schon die größte Länge, %2</translation>
+        <translation>Seil %1 hat schon die größte Länge, %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the longest the cable can be</source>
         <extracomment>Said when lengthening a line does nothing: the sum of the three lengths is already %1</extracomment>
-        <translation>die drei Teile sind zusammen %1 lang, länger kann das Seil nicht sein</translation>
+        <translation>die drei Seilstücke sind zusammen %1 lang, länger kann das Seil nicht sein</translation>
     </message>
     <message>
         <source>line %1 is at its shortest, %2</source>
         <extracomment>Said when shortening line %1 does nothing: it is already %2 units long, the least it can be</extracomment>
-        <translation>Teil %1 hat schon die kleinste Länge, %2</translation>
+        <translation>Seil %1 hat schon die kleinste Länge, %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the shortest the cable can be</source>
         <extracomment>Said when shortening a line does nothing: the sum of the three lengths is already %1</extracomment>
-        <translation>die drei Teile sind zusammen %1 lang, kürzer kann das Seil nicht sein</translation>
+        <translation>die drei Seilstücke sind zusammen %1 lang, kürzer kann das Seil nicht sein</translation>
     </message>
     <message>
         <source>Data hidden.</source>
@@ -303,27 +303,27 @@
     <message>
         <source>Starting cable: all three lines %1 long, both weights %2.</source>
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
-        <translation>Startwerte: alle drei Teile %1 lang, beide Gewichte %2.</translation>
+        <translation>Ausgangslage: alle drei Seilstücke %1 lang, beide Gewichte %2.</translation>
     </message>
     <message>
         <source>line %1 length %2, its longest</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, the most a line can be</extracomment>
-        <translation>Teil %1, Länge %2, so lang wie möglich</translation>
+        <translation>Seil %1, Länge %2, so lang wie möglich</translation>
     </message>
     <message>
         <source>line %1 length %2, its shortest</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, the least a line can be</extracomment>
-        <translation>Teil %1, Länge %2, so kurz wie möglich</translation>
+        <translation>Seil %1, Länge %2, so kurz wie möglich</translation>
     </message>
     <message>
         <source>line %1 length %2; the three lines add up to %3, the longest the cable can be</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the most they can</extracomment>
-        <translation>Teil %1, Länge %2; die drei Teile sind zusammen %3 lang, länger kann das Seil nicht sein</translation>
+        <translation>Seil %1, Länge %2; die drei Seilstücke sind zusammen %3 lang, länger kann das Seil nicht sein</translation>
     </message>
     <message>
         <source>line %1 length %2; the three lines add up to %3, the shortest the cable can be</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, and the three lengths add up to %3, the least they can</extracomment>
-        <translation>Teil %1, Länge %2; die drei Teile sind zusammen %3 lang, kürzer kann das Seil nicht sein</translation>
+        <translation>Seil %1, Länge %2; die drei Seilstücke sind zusammen %3 lang, kürzer kann das Seil nicht sein</translation>
     </message>
     <message>
         <source>load %1 weight %2, its heaviest</source>
@@ -343,12 +343,12 @@
     <message>
         <source>Lines %1, %2 and %3 long, loads %4 and %5.</source>
         <extracomment>The first words of the picture&apos;s description: the lengths of lines 1 to 3 (%1 to %3) and the weights of loads 1 and 2 (%4, %5), whole numbers. The status line&apos;s word follows</extracomment>
-        <translation>Teile %1, %2 und %3 lang, Lasten %4 und %5 schwer.</translation>
+        <translation>Seillängen %1, %2 und %3, Gewichte %4 und %5.</translation>
     </message>
     <message>
         <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
         <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
-        <translation>Längen der Teile: %1, %2, %3; Gewichte der Lasten: %4, %5</translation>
+        <translation>Längen der Seilstücke: %1, %2, %3; Gewichte der Lasten: %4, %5</translation>
     </message>
     <message>
         <source>straight up</source>
@@ -433,12 +433,12 @@
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
         <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
-        <translation>An Last %1 wird das Gewicht %2 von Teil %3 gehalten, das mit %5 %4 zieht, und von Teil %6, das mit %8 %7 zieht.</translation>
+        <translation>An Last %1 wird das Gewicht %2 von Seil %3 gehalten, das mit %5 %4 zieht, und von Seil %6, das mit %8 %7 zieht.</translation>
     </message>
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>Im Krafteck stehen die Gewichte %1 und %2 untereinander, zusammen %3, und die Strahlen vom Pol entlang der drei Teile schließen es: Teil 1 trägt %4 des Gewichts hinauf zum linken Aufhängepunkt, Teil 3 die übrigen %5 hinauf zum rechten Aufhängepunkt, und alle drei ziehen mit %6 zur Seite.</translation>
+        <translation>Im Krafteck stehen die Gewichte %1 und %2 untereinander, zusammen %3, und die Polstrahlen, parallel zu den drei Seilstücken, schließen es: Seil 1 leitet %4 davon hinauf zum linken Aufhängepunkt, Seil 3 die übrigen %5 hinauf zum rechten, und der Horizontalzug aller drei beträgt %6.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
@@ -453,7 +453,7 @@
     <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation>Daten angezeigt: Last 1 bei x %1 und y %2, Last 2 bei x %3 und y %4; Seilkraft in Teil 1 %5, in Teil 2 %6, in Teil 3 %7.</translation>
+        <translation>Daten gezeigt: Last 1 bei x %1 und y %2, Last 2 bei x %3 und y %4; Seilkraft %5 in Seil 1, %6 in Seil 2 und %7 in Seil 3.</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     <message>
         <source>line%1</source>
         <extracomment>The readout: the title of line %1&apos;s row (a straight piece of the cable), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation>Teil%1</translation>
+        <translation>Seil%1</translation>
     </message>
     <message>
         <source>F= </source>
@@ -486,7 +486,7 @@
     <message>
         <source>line %1: %2</source>
         <extracomment>The force polygon in the picture: the ray of line %1 of the cable and its tension %2 (a decimal number such as 3.10). Keep it short: it stands beside the polygon</extracomment>
-        <translation>Teil %1: %2</translation>
+        <translation>Seil %1: %2</translation>
     </message>
     <message>
         <source>load %1: %2</source>
@@ -506,12 +506,12 @@
     <message>
         <source>1 force unit = %1 units of length</source>
         <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>1 Krafteinheit = %1 Längeneinheiten</translation>
+        <translation>1 Krafteinheit entspricht %1 Längeneinheiten</translation>
     </message>
     <message>
         <source>Force arrows: 1 force unit = %1 units of length</source>
         <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>Kraftpfeile: 1 Krafteinheit = %1 Längeneinheiten</translation>
+        <translation>Kraftpfeile: 1 Krafteinheit entspricht %1 Längeneinheiten</translation>
     </message>
 </context>
 <context>
@@ -533,51 +533,51 @@
     <message>
         <source>no display to open the window on; start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>DISPLAY is the name of an environment variable: keep it as it is</extracomment>
-        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe; starten Sie Zerlinth in einer Desktop-Sitzung oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
         <extracomment>%1 is the name of a window system such as xcb; QT_QPA_PLATFORM and xcb stay as they are</extracomment>
-        <translation>kein Fenster zu öffnen: Qt hat hier kein Fenstersystem „%1“ (QT_QPA_PLATFORM); entfernen Sie QT_QPA_PLATFORM, oder setzen Sie es auf xcb</translation>
+        <translation>das Fenster lässt sich nicht öffnen: Qt hat hier kein Fenstersystem „%1“ (QT_QPA_PLATFORM); entfernen Sie QT_QPA_PLATFORM aus der Umgebung oder setzen Sie es auf xcb</translation>
     </message>
     <message>
         <source>cannot open a window: no X server answers on display &quot;%1&quot; (DISPLAY); start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
         <extracomment>%1 is an X display such as :0; DISPLAY stays as it is</extracomment>
-        <translation>kein Fenster zu öffnen: kein X-Server antwortet auf dem Display „%1“ (DISPLAY); starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
+        <translation>das Fenster lässt sich nicht öffnen: kein X-Server antwortet auf dem Display „%1“ (DISPLAY); starten Sie Zerlinth in einer Desktop-Sitzung oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>cannot open a window: no Wayland compositor answers on &quot;%1&quot; (WAYLAND_DISPLAY); start Zerlinth from a desktop session, or set QT_QPA_PLATFORM=xcb to use an X server</source>
         <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY and QT_QPA_PLATFORM=xcb stay as they are</extracomment>
-        <translation>kein Fenster zu öffnen: kein Wayland-Compositor antwortet auf „%1“ (WAYLAND_DISPLAY); starten Sie Zerlinth aus einer Desktop-Sitzung, oder setzen Sie QT_QPA_PLATFORM=xcb, um einen X-Server zu verwenden</translation>
+        <translation>das Fenster lässt sich nicht öffnen: kein Wayland-Compositor antwortet auf „%1“ (WAYLAND_DISPLAY); starten Sie Zerlinth in einer Desktop-Sitzung oder setzen Sie QT_QPA_PLATFORM=xcb, um einen X-Server zu verwenden</translation>
     </message>
     <message>
         <source>cannot open a window with the window system &quot;%1&quot;: %2</source>
         <extracomment>%1 is the name of a window system, %2 Qt&apos;s own reason, in English</extracomment>
-        <translation>kein Fenster mit dem Fenstersystem „%1“ zu öffnen: %2</translation>
+        <translation>das Fenster lässt sich mit dem Fenstersystem „%1“ nicht öffnen: %2</translation>
     </message>
     <message>
         <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>%1 braucht einen Wert, etwa %1 %2</translation>
+        <translation>%1 verlangt einen Wert, zum Beispiel %1 %2</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>the command line cannot be read; zerlinth --help lists the options</source>
         <extracomment>The command line could not be read for a reason not told apart</extracomment>
-        <translation>die Befehlszeile kann nicht gelesen werden; zerlinth --help zeigt die Optionen</translation>
+        <translation>die Befehlszeile lässt sich nicht lesen; zerlinth --help listet die Optionen auf</translation>
     </message>
     <message>
         <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>--lengths nimmt drei Längen, durch Kommas getrennt, etwa 10,20,8; „%1“ enthält %2</translation>
+        <translation>--lengths erwartet drei Längen, durch Kommas getrennt, zum Beispiel 10,20,8; „%1“ enthält %2 davon</translation>
     </message>
     <message>
         <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>--weights nimmt zwei Gewichte, durch ein Komma getrennt, etwa 3,5; „%1“ enthält %2</translation>
+        <translation>--weights erwartet zwei Gewichte, durch ein Komma getrennt, zum Beispiel 3,5 für die Gewichte 3 und 5; „%1“ enthält %2 davon</translation>
     </message>
     <message>
         <source>each length must be a whole number; &quot;%1&quot; is not one</source>
@@ -591,27 +591,27 @@
     <message>
         <source>each length must be between %1 and %2; line %3 is %4</source>
         <extracomment>%1 and %2 are the shortest and longest length, %3 the number of the line, %4 the length given for it</extracomment>
-        <translation>jede Länge muss zwischen %1 und %2 liegen; Teil %3 ist %4</translation>
+        <translation>jede Länge muss zwischen %1 und %2 liegen; Seil %3 ist %4 lang</translation>
     </message>
     <message>
         <source>the three lengths must add up to between %1 and %2; %3 + %4 + %5 = %6</source>
         <extracomment>%1 and %2 are the least and the greatest sum of the lengths; then the three lengths given (%3, %4, %5) and their sum (%6)</extracomment>
-        <translation>die drei Längen müssen zusammen zwischen %1 und %2 ergeben; %3 + %4 + %5 = %6</translation>
+        <translation>die Summe der drei Längen muss zwischen %1 und %2 liegen; %3 + %4 + %5 = %6</translation>
     </message>
     <message>
         <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>jedes Gewicht muss zwischen %1 und %2 liegen; Last %3 ist %4</translation>
+        <translation>jedes Gewicht muss zwischen %1 und %2 liegen; das Gewicht von Last %3 ist %4</translation>
     </message>
     <message>
         <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>unklar, welche Art Bild in „%1“ geschrieben werden soll: der Dateiname muss auf .png oder .svg enden</translation>
+        <translation>die Bildart für „%1“ ist unklar: der Dateiname muss auf .png oder .svg enden</translation>
     </message>
     <message>
         <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
         <extracomment>%1, %2 and %3 are the scales --scale takes (1, 2, 4), %4 the value given</extracomment>
-        <translation>--scale muss %1, %2 oder %3 sein; „%4“ ist nichts davon</translation>
+        <translation>--scale muss %1, %2 oder %3 sein; „%4“ ist keiner dieser Werte</translation>
     </message>
     <message>
         <source>--scale is for --export to a PNG file</source>
@@ -634,27 +634,27 @@
     <message>
         <source>unknown option %1; zerlinth --help lists the options</source>
         <extracomment>%1 is the option as the user wrote it, such as --colour</extracomment>
-        <translation>unbekannte Option %1; zerlinth --help zeigt die Optionen</translation>
+        <translation>unbekannte Option %1; zerlinth --help listet die Optionen auf</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; zerlinth --help lists the options</source>
         <extracomment>%1 is an argument that is no option, such as a file name given without --export</extracomment>
-        <translation>unerwartetes Argument „%1“; zerlinth --help zeigt die Optionen</translation>
+        <translation>unerwartetes Argument „%1“; zerlinth --help listet die Optionen auf</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
         <extracomment>--help: what the option does</extracomment>
-        <translation>Diese Hilfe zeigen und beenden.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
         <extracomment>--version: what the option does</extracomment>
-        <translation>Die Version zeigen und beenden.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
         <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
-        <translation>Mit diesen Längen von Teil 1, 2 und 3 beginnen: ganze Zahlen von %1 bis %2, zusammen zwischen %3 und %4 (ohne diese Option je %5).</translation>
+        <translation>Mit diesen Längen von Seil 1, 2 und 3 beginnen: ganze Zahlen von %1 bis %2, deren Summe zwischen %3 und %4 liegt (ohne diese Option je %5).</translation>
     </message>
     <message>
         <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
@@ -664,17 +664,17 @@
     <message>
         <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
         <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
-        <translation>Mit angezeigten Daten beginnen: wo die Lasten hängen und die Seilkraft in jedem Teil.</translation>
+        <translation>Beim Start die Daten zeigen: wo die Lasten hängen und die Seilkraft in jedem Seilstück.</translation>
     </message>
     <message>
         <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
         <extracomment>--export: what the option does; FILE stays as it is</extracomment>
-        <translation>Das Bild des Seils in FILE schreiben und beenden, ohne ein Fenster zu öffnen: ein PNG-Bild, oder eine SVG-Zeichnung bei einem Namen, der auf .svg endet.</translation>
+        <translation>Das Bild des Seils in FILE schreiben und beenden, ohne ein Fenster zu öffnen: ein PNG-Bild oder, bei einem Namen auf .svg, eine SVG-Zeichnung.</translation>
     </message>
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>Mit --export in eine PNG-Datei: %1, %2 oder %3 Pixel der Datei für jedes Pixel der Darstellung auf dem Bildschirm (ohne diese Option %1).</translation>
+        <translation>Mit --export in eine PNG-Datei: %1, %2 oder %3 Pixel der Datei je Pixel des Bildes auf dem Bildschirm (ohne diese Option %1).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -684,7 +684,7 @@
     <message>
         <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
         <extracomment>--help: what the program is and does without options</extracomment>
-        <translation>Statik üben mit einem Seil aus drei Teilen, das zwei Lasten trägt. Ohne Optionen öffnet Zerlinth sein Fenster mit den Startwerten, zu denen auch „Startwerte“ zurückkehrt.</translation>
+        <translation>Statik üben mit einem Seil aus drei Seilstücken, das zwei Lasten trägt. Ohne Optionen öffnet Zerlinth sein Fenster mit der Ausgangslage, die auch der Knopf „Startwerte“ wiederherstellt.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -694,7 +694,7 @@
     <message>
         <source>The window also takes the options of Qt, such as -platform and -display.</source>
         <extracomment>--help: after the options; -platform and -display are options of Qt, keep them as they are</extracomment>
-        <translation>Das Fenster nimmt auch die Optionen von Qt an, etwa -platform und -display.</translation>
+        <translation>Das Fenster versteht auch die Optionen von Qt, etwa -platform und -display.</translation>
     </message>
     <message>
         <source>Examples:</source>
@@ -704,7 +704,7 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
         <extracomment>--version: the line under the version</extracomment>
-        <translation>Freie Software unter der GNU General Public License, Version 3 oder später; ohne jede Gewährleistung.</translation>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später; sie wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -724,27 +724,27 @@
     <message>
         <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
         <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
-        <translation>das Fenster ist nicht zu zeichnen: der Bildschirm hat %1 Bit pro Pixel, und Zerlinth braucht mindestens %2; betreiben Sie den Bildschirm mit einer Farbtiefe von 24 Bit</translation>
+        <translation>das Fenster lässt sich nicht zeichnen: der Bildschirm hat %1 Bit pro Pixel, Zerlinth braucht mindestens %2; stellen Sie eine Farbtiefe von 24 Bit ein</translation>
     </message>
     <message>
         <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
         <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
-        <translation>die Tastatur ist nicht zu lesen: der X-Server auf dem Display „%1“ hat keine Tastaturerweiterung (XKEYBOARD), ohne die sich eine gehaltene Taste nicht von erneut gedrückten unterscheiden lässt; starten Sie Zerlinth auf einem X-Server, der sie hat</translation>
+        <translation>die Tastatur lässt sich nicht lesen: der X-Server auf dem Display „%1“ hat keine Tastaturerweiterung (XKEYBOARD), ohne die sich eine gehaltene Taste nicht von wiederholt gedrückten unterscheiden lässt; starten Sie Zerlinth auf einem X-Server mit dieser Erweiterung</translation>
     </message>
     <message>
         <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
         <extracomment>%1 is a Wayland socket such as wayland-0; WAYLAND_DISPLAY, DISPLAY and qt6-wayland (a Debian package) stay as they are</extracomment>
-        <translation>kein Fenster zu öffnen: der Desktop ist eine Wayland-Sitzung (WAYLAND_DISPLAY „%1“), Qts Wayland-Plattform ist nicht installiert, und kein X-Server ist angegeben (DISPLAY); installieren Sie das Paket qt6-wayland, oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
+        <translation>das Fenster lässt sich nicht öffnen: der Desktop ist eine Wayland-Sitzung (WAYLAND_DISPLAY „%1“), das Wayland-Plattformmodul von Qt ist nicht installiert und kein X-Server ist angegeben (DISPLAY); installieren Sie das Paket qt6-wayland oder setzen Sie DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
         <source>it could not be written whole</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
-        <translation>sie konnte nicht vollständig geschrieben werden</translation>
+        <translation>die Datei wurde nur unvollständig geschrieben</translation>
     </message>
     <message>
         <source>Start with the forces shown: arrows at the loads and the force polygon, as the key %1 shows them in the window.</source>
         <extracomment>--show-forces: what the option does; %1 is the key that shows and hides them in the window (F)</extracomment>
-        <translation>Mit angezeigten Kräften beginnen: Pfeile an den Lasten und das Krafteck, wie die Taste %1 sie im Fenster zeigt.</translation>
+        <translation>Beim Start die Kräfte zeigen: Pfeile an den Lasten und das Krafteck, so wie sie die Taste %1 im Fenster zeigt.</translation>
     </message>
 </context>
 </TS>

@@ -214,7 +214,7 @@ void TestCommandLine::helpAndRefusalsInTheUsersLanguage_data() {
                                  << "Aufruf: zerlinth [Optionen]\n";
     QTest::newRow("German refusal")
         << "de_DE.UTF-8" << QStringList{"--lengths", "20,20,20"} << 2
-        << "zerlinth: die drei Längen müssen zusammen zwischen 26 und 50 ergeben; "
+        << "zerlinth: die Summe der drei Längen muss zwischen 26 und 50 liegen; "
            "20 + 20 + 20 = 60\n";
     QTest::newRow("French version")
         << "fr_FR.UTF-8" << QStringList{"--version"} << 0

@@ -94,16 +94,16 @@ void TestForceWords::describedInGerman() {
     const TCableModel m = solved(10, 20, 8, 3, 5);
     QCOMPARE(forceBalanceWords(m, german),
              QString::fromUtf8(
-                 "An Last 1 wird das Gewicht 3 von Teil 1 gehalten, das mit 3,10 nach links oben "
-                 "zieht, und von Teil 2, das mit 1,07 nach rechts und leicht nach oben zieht. An "
-                 "Last 2 wird das Gewicht 5 von Teil 2 gehalten, das mit 1,07 nach links und "
-                 "leicht nach unten zieht, und von Teil 3, das mit 5,19 nach rechts oben zieht."));
+                 "An Last 1 wird das Gewicht 3 von Seil 1 gehalten, das mit 3,10 nach links oben "
+                 "zieht, und von Seil 2, das mit 1,07 nach rechts und leicht nach oben zieht. An "
+                 "Last 2 wird das Gewicht 5 von Seil 2 gehalten, das mit 1,07 nach links und "
+                 "leicht nach unten zieht, und von Seil 3, das mit 5,19 nach rechts oben zieht."));
     QCOMPARE(forcePolygonWords(m, german),
              QString::fromUtf8(
                  "Im Krafteck stehen die Gewichte 3 und 5 untereinander, zusammen 8, und die "
-                 "Strahlen vom Pol entlang der drei Teile schließen es: Teil 1 trägt 2,92 des "
-                 "Gewichts hinauf zum linken Aufhängepunkt, Teil 3 die übrigen 5,08 hinauf "
-                 "zum rechten Aufhängepunkt, und alle drei ziehen mit 1,06 zur Seite."));
+                 "Polstrahlen, parallel zu den drei Seilstücken, schließen es: Seil 1 leitet 2,92 "
+                 "davon hinauf zum linken Aufhängepunkt, Seil 3 die übrigen 5,08 hinauf zum "
+                 "rechten, und der Horizontalzug aller drei beträgt 1,06."));
     QCOMPARE(forcesShownWords(),
              QString::fromUtf8("Kräfte gezeigt: Pfeile an den Lasten und das Krafteck."));
     QCOMPARE(forcesHiddenWords(), QString::fromUtf8("Kräfte ausgeblendet."));
