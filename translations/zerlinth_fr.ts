@@ -214,12 +214,12 @@
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>le brin %1 descend sous un angle de %2</translation>
+        <translation>le brin %1 descend sous un angle de %2°</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>le brin %1 monte sous un angle de %2</translation>
+        <translation>le brin %1 monte sous un angle de %2°</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
@@ -234,7 +234,7 @@
     <message>
         <source>From left to right, %1, %2 and %3.</source>
         <extracomment>%1, %2 and %3 are the slopes of the three lines, such as &quot;line 1 runs down at 45.0 degrees&quot;</extracomment>
-        <translation>De gauche à droite, avec les angles en degrés : %1, %2 et %3.</translation>
+        <translation>De gauche à droite, %1, %2 et %3.</translation>
     </message>
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
@@ -428,7 +428,7 @@
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>Dans le polygone des forces, les deux poids, de %1 et de %2, sont placés l’un sous l’autre, soit %3 au total, et les rayons issus du pôle, parallèles aux trois brins, le ferment : le brin 1 transmet %4 de ce poids à l’appui gauche, le brin 3 transmet le reste, %5, à l’appui droit, et la composante horizontale commune aux trois brins vaut %6.</translation>
+        <translation>Dans le polygone des forces, les deux poids, %1 et %2, sont portés l’un sous l’autre sur la ligne des charges, soit %3 au total, et les rayons issus du pôle, parallèles aux trois brins, le ferment : le brin 1 en transmet %4 à l’appui gauche, le brin 3 le reste, %5, à l’appui droit, et la composante horizontale commune aux trois brins vaut %6.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
