@@ -96,7 +96,7 @@
     <message>
         <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
         <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
-        <translation>Image PNG comme à l’écran, %1 × %2 pixels (%3)</translation>
+        <translation>Image PNG telle qu’à l’écran, %1 × %2 pixels (%3)</translation>
     </message>
     <message>
         <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
@@ -413,12 +413,12 @@
     <message>
         <source>to the left</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
-        <translation>vers la gauche</translation>
+        <translation>horizontalement vers la gauche</translation>
     </message>
     <message>
         <source>to the right</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
-        <translation>vers la droite</translation>
+        <translation>horizontalement vers la droite</translation>
     </message>
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
