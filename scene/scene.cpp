@@ -5,6 +5,7 @@
 #include "scene.h"
 
 #include "cable_model.h"
+#include "forces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,12 +60,16 @@ TSceneMap::TSceneMap(QSize size, qreal ratio)
     canvas_.setScale(ratio < 1.0 ? ratio : 1.0);
 }
 
-void drawScene(TCanvas& c, const TCableModel& model, int width, int height) {
+void drawScene(TCanvas& c, const TCableModel& model, int width, int height,
+               const TForceView* forces) {
     c.restore(TCanvasSettings());
     drawGrid(c, width, height);
     drawSupports(c, width);
     drawCable(c, model);
     drawLoads(c, model);
+    if (forces) {
+        drawForces(c, *forces);
+    }
 }
 
 void drawGrid(TCanvas& c, int W, int H) {
@@ -174,10 +179,11 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
-// Where two drawings of cables differ at most: where either drew its cable
-// and loads (the places noted for each). Everything else is the same in both,
-// grid and supports drawn alike, and nothing else drawn. In bands of rows,
-// each the runs of columns the places reach within its rows, with the spare.
+// Where two drawings of cables differ at most: where either drew its cable,
+// loads and force view (the places noted for each). Everything else is the
+// same in both, grid and supports drawn alike, and nothing else drawn. In
+// bands of rows, each the runs of columns the places reach within its rows,
+// with the spare.
 QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, const QRect& bounds,
                     qreal ratio) {
     const int spare = int(std::ceil(scene::changeSpare / ratio));
@@ -212,7 +218,7 @@ QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, c
 
 } // namespace
 
-bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
+bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces) {
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
     const bool made = sceneMap.image.isNull();
     if (made) {
@@ -226,7 +232,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         sceneMap.image = std::move(picture);
     }
     TCanvas& c = sceneMap.canvas_;
-    drawScene(c, model, bounds.width(), bounds.height());
+    drawScene(c, model, bounds.width(), bounds.height(), forces);
     const bool painted = c.painted();
     c.release();
     if (!painted) {
@@ -236,13 +242,18 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
         return false;
     }
 
-    // Where the cable and loads are now: drawn once more without a device.
+    // Where the cable and loads are now: drawn once more without a device;
+    // the force view lists its own places.
     TCanvas& measure = sceneMap.measure_;
     measure.restore(TCanvasSettings());
     measure.recordDamage();
     drawCable(measure, model);
     drawLoads(measure, model);
     std::vector<QRect> now = measure.takeDamage();
+    if (forces) {
+        const std::vector<QRect> places = forces->places();
+        now.insert(now.end(), places.begin(), places.end());
+    }
     if (made) {
         sceneMap.unshown_ = bounds;
     } else {

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct TCableModel;
+struct TForceView;
 
 namespace scene {
 // The scale and the frame of the picture: model (0, 0), the left support, is
@@ -110,23 +111,23 @@ public:
     QImage image;
 
 private:
-    friend bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
+    friend bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces);
     friend void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
     QSize size_;
     qreal ratio_;
     TCanvas canvas_;           // on the picture
     TCanvas measure_;          // without a device: where a cable would be drawn
-    std::vector<QRect> drawn_; // where the cable and loads on the picture lie
+    std::vector<QRect> drawn_; // where the cable, loads and force view on the picture lie
     QRegion unshown_;          // where the picture differs from what the screen was last handed
 };
 
-// Draws the whole picture of the cable afresh (drawScene) and notes where it
-// may differ from the last one: where the cable and loads were and are now.
-// False, with the picture left as it was, when memory for it is short or its
-// painter refuses it; a new picture is kept only once drawn, so the next
-// call tries again.
-bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
+// Draws the whole picture of the cable afresh (drawScene), with the force
+// view when one is given, and notes where it may differ from the last one:
+// where the cable, the loads and the view were and are now. False, with the
+// picture left as it was, when memory for it is short or its painter refuses
+// it; a new picture is kept only once drawn, so the next call tries again.
+bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces = nullptr);
 // Shows the picture on the screen at its (0, 0), covering whatever was drawn
 // there; the screen is handed where the picture changed since it was last
 // shown, the whole picture the first time. Nothing happens while there is
@@ -134,10 +135,11 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
 void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
 // The whole picture of the cable on any canvas, in its one order: grid,
-// supports, cable, loads, each over the last. The canvas's settings start
-// afresh. Width and height are the picture's, in the scene's pixels.
+// supports, cable, loads and, when one is given, the force view (laid out
+// for a picture of this size), each over the last. The canvas's settings
+// start afresh. Width and height are the picture's, in the scene's pixels.
 void drawScene(TCanvas& canvas, const TCableModel& model, int width = scene::width,
-               int height = scene::height);
+               int height = scene::height, const TForceView* forces = nullptr);
 
 void drawGrid(TCanvas& canvas, int width, int height);
 void drawSupports(TCanvas& canvas, int width);
