@@ -21,12 +21,12 @@
     <message>
         <source>show data</source>
         <extracomment>A button&apos;s caption, 97 pixels wide: shows the readout of data in the picture</extracomment>
-        <translation>voir données</translation>
+        <translation>afficher</translation>
     </message>
     <message>
         <source>hide data</source>
         <extracomment>The same button&apos;s caption while the readout is shown: hides it again</extracomment>
-        <translation>cacher données</translation>
+        <translation>masquer</translation>
     </message>
     <message>
         <source>error: out of memory</source>
@@ -41,12 +41,12 @@
     <message>
         <source>load%1</source>
         <extracomment>The caption above the value box of load %1 (a hanging weight), 31 pixels wide; no space before the number</extracomment>
-        <translation>ch.%1</translation>
+        <translation>C%1</translation>
     </message>
     <message>
         <source>reset</source>
         <extracomment>A button&apos;s caption, 89 pixels wide: brings back the starting cable</extracomment>
-        <translation>réinitialiser</translation>
+        <translation>rétablir</translation>
     </message>
     <message>
         <source>Help</source>
@@ -96,7 +96,7 @@
     <message>
         <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
         <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
-        <translation>Image PNG comme à l’écran, %1 × %2 pixels (%3)</translation>
+        <translation>Image PNG telle qu’à l’écran, %1 × %2 pixels (%3)</translation>
     </message>
     <message>
         <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
@@ -136,7 +136,7 @@
     <message>
         <source>Not saved: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
-        <translation>Non enregistrée : la boîte de dialogue a été annulée</translation>
+        <translation>Image non enregistrée : l’enregistrement a été annulé</translation>
     </message>
     <message>
         <source>No printer is set up; the picture can be printed to a PDF file</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Not printed: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
-        <translation>Non imprimée : la boîte de dialogue a été annulée</translation>
+        <translation>Image non imprimée : l’impression a été annulée</translation>
     </message>
     <message>
         <source>Not enough memory for the picture</source>
@@ -181,7 +181,7 @@
     <message>
         <source>Shows or hides the arrows of the forces at the loads and the force polygon</source>
         <extracomment>What the picture&apos;s action of the same name does, for a screen reader</extracomment>
-        <translation>Affiche ou masque les flèches des forces aux charges et le polygone des forces</translation>
+        <translation>Affiche ou masque les flèches des forces appliquées aux charges, et le polygone des forces</translation>
     </message>
 </context>
 <context>
@@ -224,22 +224,22 @@
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>le brin %1 descend sous un angle de %2 degrés</translation>
+        <translation>le brin %1 descend sous un angle de %2°</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>le brin %1 monte sous un angle de %2 degrés</translation>
+        <translation>le brin %1 monte sous un angle de %2°</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
         <extracomment>Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers such as 6.5</extracomment>
-        <translation>x %1 et y %2</translation>
+        <translation>x = %1 et y = %2</translation>
     </message>
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation>La charge 1 se trouve à %1, et la charge 2 à %2, en unités de longueur depuis l’appui gauche, y vers le bas.</translation>
+        <translation>La charge 1 se trouve en %1, la charge 2 en %2, en unités de longueur à partir de l’appui gauche, y étant compté vers le bas.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
@@ -249,7 +249,7 @@
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
         <extracomment>%1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3: decimal numbers such as 0.6</extracomment>
-        <translation>La composante horizontale, commune aux trois brins, vaut %1 ; la tension est de %2 dans le brin 1, de %3 dans le brin 2 et de %4 dans le brin 3, en unités de force.</translation>
+        <translation>La composante horizontale de la tension, la même dans les trois brins, vaut %1 ; la tension est de %2 dans le brin 1, de %3 dans le brin 2 et de %4 dans le brin 3, en unités de force.</translation>
     </message>
     <message>
         <source>Both loads hang equally low.</source>
@@ -258,12 +258,12 @@
     <message>
         <source>Load %1 hangs lower, by %2 units.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>La charge %1 pend plus bas, de %2 unités.</translation>
+        <translation>La charge %1 pend plus bas que l’autre ; la différence de hauteur, en unités de longueur, est de %2.</translation>
     </message>
     <message>
         <source>Load %1 hangs below the picture, %2 units under its lower edge.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>La charge %1 pend hors de l’image, %2 unités sous son bord inférieur.</translation>
+        <translation>La charge %1 pend hors de l’image, sous son bord inférieur ; l’écart, en unités de longueur, est de %2.</translation>
     </message>
     <message>
         <source>load %1 is at its heaviest, %2</source>
@@ -343,7 +343,7 @@
     <message>
         <source>Lines %1, %2 and %3 long, loads %4 and %5.</source>
         <extracomment>The first words of the picture&apos;s description: the lengths of lines 1 to 3 (%1 to %3) and the weights of loads 1 and 2 (%4, %5), whole numbers. The status line&apos;s word follows</extracomment>
-        <translation>Brins longs de %1, %2 et %3, charges de %4 et %5.</translation>
+        <translation>Longueurs des brins : %1, %2 et %3 ; poids des charges : %4 et %5.</translation>
     </message>
     <message>
         <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
@@ -353,12 +353,12 @@
     <message>
         <source>straight up</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>tout droit vers le haut</translation>
+        <translation>verticalement vers le haut</translation>
     </message>
     <message>
         <source>straight down</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>tout droit vers le bas</translation>
+        <translation>verticalement vers le bas</translation>
     </message>
     <message>
         <source>up and slightly to the left</source>
@@ -423,22 +423,22 @@
     <message>
         <source>to the left</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the left</extracomment>
-        <translation>vers la gauche</translation>
+        <translation>horizontalement vers la gauche</translation>
     </message>
     <message>
         <source>to the right</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;: level, to the right</extracomment>
-        <translation>vers la droite</translation>
+        <translation>horizontalement vers la droite</translation>
     </message>
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
         <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
-        <translation>À la charge %1, le poids %2 est retenu par le brin %3, qui tire %4 avec %5, et par le brin %6, qui tire %7 avec %8.</translation>
+        <translation>À la charge %1, un poids de %2 est équilibré par le brin %3, qui tire %4 avec une tension de %5, et par le brin %6, qui tire %7 avec une tension de %8.</translation>
     </message>
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>Dans le polygone des forces, les poids %1 et %2 se suivent l’un sous l’autre, %3 au total, et les rayons issus du pôle le long des trois brins le ferment : le brin 1 porte %4 de ce poids jusqu’à l’appui gauche, le brin 3 les %5 restants jusqu’à l’appui droit, et les trois tirent latéralement avec %6.</translation>
+        <translation>Dans le polygone des forces, les deux poids, %1 et %2, sont portés l’un sous l’autre sur la ligne des charges, soit %3 au total, et les rayons issus du pôle, parallèles aux trois brins, le ferment : le brin 1 en transmet %4 à l’appui gauche, le brin 3 le reste, %5, à l’appui droit, et la composante horizontale commune aux trois brins vaut %6.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
@@ -453,7 +453,7 @@
     <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation>Données affichées : charge 1 à x %1 et y %2, charge 2 à x %3 et y %4 ; tension de %5 dans le brin 1, de %6 dans le brin 2 et de %7 dans le brin 3.</translation>
+        <translation>Données affichées : charge 1 en x = %1 et y = %2, charge 2 en x = %3 et y = %4 ; tension de %5 dans le brin 1, de %6 dans le brin 2 et de %7 dans le brin 3.</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@
     <message>
         <source>load%1</source>
         <extracomment>The readout drawn in the picture: the title of load %1&apos;s rows (a hanging weight), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation>ch.%1</translation>
+        <translation>C%1</translation>
     </message>
     <message>
         <source>x= </source>
@@ -506,12 +506,12 @@
     <message>
         <source>1 force unit = %1 units of length</source>
         <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>1 unité de force = %1 unités de longueur</translation>
+        <translation>1 unité de force pour une longueur de %1</translation>
     </message>
     <message>
         <source>Force arrows: 1 force unit = %1 units of length</source>
         <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>Flèches des forces : 1 unité de force = %1 unités de longueur</translation>
+        <translation>Échelle des flèches : 1 unité de force pour une longueur de %1</translation>
     </message>
 </context>
 <context>
@@ -538,7 +538,7 @@
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
         <extracomment>%1 is the name of a window system such as xcb; QT_QPA_PLATFORM and xcb stay as they are</extracomment>
-        <translation>impossible d’ouvrir une fenêtre : Qt n’a pas ici de système de fenêtrage « %1 » (QT_QPA_PLATFORM) ; supprimez QT_QPA_PLATFORM, ou donnez-lui la valeur xcb</translation>
+        <translation>impossible d’ouvrir une fenêtre : Qt ne dispose pas ici du système de fenêtrage « %1 » (QT_QPA_PLATFORM) ; supprimez la variable QT_QPA_PLATFORM, ou donnez-lui la valeur xcb</translation>
     </message>
     <message>
         <source>cannot open a window: no X server answers on display &quot;%1&quot; (DISPLAY); start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
@@ -601,7 +601,7 @@
     <message>
         <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>chaque poids doit être compris entre %1 et %2 ; la charge %3 vaut %4</translation>
+        <translation>chaque poids doit être compris entre %1 et %2 ; celui de la charge %3 vaut %4</translation>
     </message>
     <message>
         <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
@@ -654,12 +654,12 @@
     <message>
         <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
         <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
-        <translation>Démarre avec ces longueurs des brins 1, 2 et 3 : des nombres entiers de %1 à %2 dont la somme est comprise entre %3 et %4 (%5 chacun sans cette option).</translation>
+        <translation>Démarre avec ces longueurs pour les brins 1, 2 et 3 : des nombres entiers de %1 à %2 dont la somme est comprise entre %3 et %4 (sans cette option, %5 chacun).</translation>
     </message>
     <message>
         <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
         <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
-        <translation>Démarre avec ces poids des charges 1 et 2 : des nombres entiers de %1 à %2 (%3 chacun sans cette option).</translation>
+        <translation>Démarre avec ces poids pour les charges 1 et 2 : des nombres entiers de %1 à %2 (sans cette option, %3 chacun).</translation>
     </message>
     <message>
         <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
@@ -674,7 +674,7 @@
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>Avec --export vers un fichier PNG : %1, %2 ou %3 pixels de l’image pour chaque pixel du dessin à l’écran (%1 sans cette option).</translation>
+        <translation>Avec --export vers un fichier PNG : %1, %2 ou %3 pixels du fichier pour chaque pixel de l’image à l’écran (sans cette option, %1).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -684,7 +684,7 @@
     <message>
         <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
         <extracomment>--help: what the program is and does without options</extracomment>
-        <translation>S’exercer à la statique avec un câble de trois brins portant deux charges. Sans option, Zerlinth ouvre sa fenêtre avec le câble de départ, celui que rétablit « réinitialiser ».</translation>
+        <translation>S’exercer à la statique avec un câble de trois brins portant deux charges. Sans option, Zerlinth ouvre sa fenêtre avec le câble de départ, celui que ramène le bouton « rétablir ».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -729,7 +729,7 @@
     <message>
         <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
         <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
-        <translation>impossible de lire le clavier : le serveur X de l’écran « %1 » n’a pas d’extension clavier (XKEYBOARD), sans laquelle une touche maintenue ne se distingue pas de touches pressées de nouveau ; lancez Zerlinth sur un serveur X qui l’a</translation>
+        <translation>impossible de lire le clavier : le serveur X de l’écran « %1 » n’a pas d’extension clavier (XKEYBOARD), sans laquelle une touche maintenue ne se distingue pas de touches pressées à nouveau ; lancez Zerlinth sur un serveur X qui en dispose</translation>
     </message>
     <message>
         <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>
@@ -744,7 +744,7 @@
     <message>
         <source>Start with the forces shown: arrows at the loads and the force polygon, as the key %1 shows them in the window.</source>
         <extracomment>--show-forces: what the option does; %1 is the key that shows and hides them in the window (F)</extracomment>
-        <translation>Démarre avec les forces affichées : flèches aux charges et polygone des forces, comme la touche %1 les affiche dans la fenêtre.</translation>
+        <translation>Démarre avec les forces affichées : les flèches aux charges et le polygone des forces, comme les affiche la touche %1 dans la fenêtre.</translation>
     </message>
 </context>
 </TS>
