@@ -607,127 +607,95 @@ std::vector<QRect> TForceView::places() const {
     return out;
 }
 
-TForceView layoutForces(const TCableModel& m, const TForceSurroundings& around) {
+namespace {
+
+void addCable(TObstacles& o, const TCableModel& m) {
+    for (std::size_t line = 1; line <= 3; ++line) {
+        o.segments.push_back(
+            {lineEnd(m, line, false), lineEnd(m, line, true), scene::cableWidth / 2.0});
+    }
+}
+
+void addSupports(TObstacles& o) {
+    for (const int x : {scene::leftSupportX, scene::rightSupportX}) {
+        o.rects.push_back(QRectF(x - scene::supportHalf, 0, 2 * scene::supportHalf,
+                                 scene::supportY + scene::supportHalf));
+    }
+}
+
+void addBlocks(TObstacles& o, const TCableModel& m) {
+    for (std::size_t i = 1; i <= 2; ++i) {
+        o.rects.push_back(blockOf(loadPixel(m, i)));
+    }
+}
+
+void addKeptClear(TObstacles& o, const TForceSurroundings& around) {
+    for (const QRect& r : around.keepClear) {
+        o.rects.push_back(QRectF(r));
+    }
+}
+
+// Where the force polygon's box goes: where it was, while that is still free
+// of everything by forces::boxClearance; else, of the places on the lattice,
+// the one furthest from everything, sought on every other place first, then
+// among the neighbours of the best found, and on every place only where that
+// is not free.
+QPoint placeForBox(QSize boxSize, const TObstacles& around, const TForceSurroundings& picture) {
     using namespace forces;
-    TForceView view;
-    if (!m.validData) {
-        return view;
-    }
-    view.valid = true;
-    const QLocale& locale = around.locale;
-    const QRect picture(0, 0, around.width, around.height);
-    view.scale = arrowScale(m, around.width, around.height);
-
-    view.arrows = forceArrows(m, view.scale);
-
-    // What the box must leave free: the cable, the loads with their blocks,
-    // the supports, the arrows and the places kept clear.
-    TObstacles solid;
-    for (std::size_t line = 1; line <= 3; ++line) {
-        solid.segments.push_back(
-            {lineEnd(m, line, false), lineEnd(m, line, true), scene::cableWidth / 2.0});
-    }
-    for (std::size_t i = 1; i <= 2; ++i) {
-        const QPointF p = loadPixel(m, i);
-        solid.rects.push_back(blockOf(p));
-        solid.rects.push_back(QRectF(p.x() - 1, p.y(), 2, scene::hangerLength));
-    }
-    for (const int x : {scene::leftSupportX, scene::rightSupportX}) {
-        solid.rects.push_back(QRectF(x - scene::supportHalf, 0, 2 * scene::supportHalf,
-                                     scene::supportY + scene::supportHalf));
-    }
-    for (const QRect& r : around.keepClear) {
-        solid.rects.push_back(QRectF(r));
-    }
-    TObstacles withArrows = solid;
-    for (const TForceArrow& a : view.arrows) {
-        withArrows.segments.push_back({a.base, a.tip, double(headSpread)});
-    }
-
-    TFonts fonts;
-    TPolygonBox& box = view.polygon;
-    box.scale = polygonScale(m);
-    fillBox(box, m, forcePolygon(m), fonts, locale);
-    const QSize boxSize = box.box.size();
-    const QRect room(firstFreeX, firstFreeY, around.width - 4 - firstFreeX,
-                     around.height - 4 - firstFreeY);
+    const QRect room(firstFreeX, firstFreeY, picture.width - 4 - firstFreeX,
+                     picture.height - 4 - firstFreeY);
     const auto boxAt = [&](QPoint at) { return QRectF(QRect(at, boxSize)); };
-    const auto freeAt = [&](QPoint at) {
-        return room.contains(QRect(at, boxSize)) && withArrows.distance(boxAt(at)) >= boxClearance;
-    };
+    const std::optional<QPoint>& was = picture.previousBox;
+    if (was && room.contains(QRect(*was, boxSize)) &&
+        around.distance(boxAt(*was)) >= boxClearance) {
+        return *was;
+    }
     QPoint at;
-    if (around.previousBox && freeAt(*around.previousBox)) {
-        at = *around.previousBox;
-    } else {
-        // Of the places on the lattice, the one furthest from everything:
-        // sought on every other place first, then among the neighbours of
-        // the best found, and on every place only where that is not free.
-        double widest = -1.0;
-        const auto consider = [&](QPoint p) {
-            if (!room.contains(QRect(p, boxSize))) {
-                return;
-            }
-            const double d = withArrows.distance(boxAt(p), widest);
-            if (d > widest) {
-                widest = d;
-                at = p;
-            }
-        };
-        const auto scan = [&](int step) {
-            for (int y = (room.top() + boxStep - 1) / boxStep * boxStep;
-                 y + boxSize.height() <= room.bottom() + 1; y += step) {
-                for (int x = (room.left() + boxStep - 1) / boxStep * boxStep;
-                     x + boxSize.width() <= room.right() + 1; x += step) {
-                    consider(QPoint(x, y));
-                }
-            }
-        };
-        scan(2 * boxStep);
-        const QPoint coarse = at;
-        for (const int dy : {-boxStep, 0, boxStep}) {
-            for (const int dx : {-boxStep, 0, boxStep}) {
-                consider(coarse + QPoint(dx, dy));
+    double widest = -1.0;
+    const auto consider = [&](QPoint p) {
+        if (!room.contains(QRect(p, boxSize))) {
+            return;
+        }
+        const double d = around.distance(boxAt(p), widest);
+        if (d > widest) {
+            widest = d;
+            at = p;
+        }
+    };
+    const auto scan = [&](int step) {
+        for (int y = (room.top() + boxStep - 1) / boxStep * boxStep;
+             y + boxSize.height() <= room.bottom() + 1; y += step) {
+            for (int x = (room.left() + boxStep - 1) / boxStep * boxStep;
+                 x + boxSize.width() <= room.right() + 1; x += step) {
+                consider(QPoint(x, y));
             }
         }
-        if (widest < boxClearance) {
-            scan(boxStep);
-        }
-        if (widest < 0) { // a picture too small for the box
-            at = room.topLeft();
+    };
+    scan(2 * boxStep);
+    const QPoint coarse = at;
+    for (const int dy : {-boxStep, 0, boxStep}) {
+        for (const int dx : {-boxStep, 0, boxStep}) {
+            consider(coarse + QPoint(dx, dy));
         }
     }
-    moveBox(box, at);
+    if (widest < boxClearance) {
+        scan(boxStep);
+    }
+    return widest < 0 ? room.topLeft() : at; // a picture too small for the box: its corner
+}
 
-    // The arrows' labels keep off each other, the blocks with their numbers,
-    // the box and the places kept clear, and where they can the arrows, the
-    // cable, the supports and the grid's numbers.
-    TObstacles hard;
-    for (std::size_t i = 1; i <= 2; ++i) {
-        hard.rects.push_back(blockOf(loadPixel(m, i)));
-    }
-    hard.rects.push_back(QRectF(box.box));
-    for (const QRect& r : around.keepClear) {
-        hard.rects.push_back(QRectF(r));
-    }
-    TObstacles soft;
-    soft.segments = withArrows.segments;
-    for (std::size_t line = 1; line <= 3; ++line) {
-        soft.segments.push_back(
-            {lineEnd(m, line, false), lineEnd(m, line, true), scene::cableWidth / 2.0});
-    }
-    for (const int x : {scene::leftSupportX, scene::rightSupportX}) {
-        soft.rects.push_back(QRectF(x - scene::supportHalf, 0, 2 * scene::supportHalf,
-                                    scene::supportY + scene::supportHalf));
-    }
-    soft.rects.push_back(QRectF(0, 0, around.width, scene::supportY + 2));
-    soft.rects.push_back(QRectF(0, 0, scene::leftSupportX - 1, around.height));
-
+// Each arrow whose tip is in the picture gets its value beside it, off
+// everything hard (each label placed joins them) and, where it can be, off
+// everything soft.
+void labelArrows(TForceView& view, const TCableModel& m, TObstacles& hard, const TObstacles& soft,
+                 TFonts& fonts, const TForceSurroundings& around) {
+    const QRect picture(0, 0, around.width, around.height);
     for (TForceArrow& a : view.arrows) {
         if (!inPicture(a.tip, around.width, around.height)) {
-            continue; // an arrow whose tip is off the picture carries no label
+            continue;
         }
         const QString text = a.line == 0 ? QString::number(m.loadPt[a.load].weight)
-                                         : formatFixed(vectorLength(a.force), 2, locale);
+                                         : formatFixed(vectorLength(a.force), 2, around.locale);
         const QSize size = fonts.groundOf(text, true);
         TPlaceSearch search(picture, hard, soft);
         searchBesides(a, size, search);
@@ -736,34 +704,88 @@ TForceView layoutForces(const TCableModel& m, const TForceSurroundings& around) 
             hard.rects.push_back(QRectF(*search.best));
         }
     }
+}
 
-    // The arrows' scale along the foot of the picture or its top, the first
-    // free place from the left.
-    const QString scaleWords = arrowScaleText(view.scale, locale);
-    const QSize scaleSize = fonts.groundOf(scaleWords, false);
-    TObstacles all = hard;
-    all.segments = soft.segments;
-    all.rects.insert(all.rects.end(), solid.rects.begin(), solid.rects.end());
+// The arrows' scale in the first place from the left, off everything, along
+// the foot of the picture, else its top, else any row from the top.
+TForceLabel scaleLabel(TForceScale scale, const TObstacles& all, TFonts& fonts,
+                       const TForceSurroundings& around) {
+    using namespace forces;
+    const QString words = arrowScaleText(scale, around.locale);
+    const QSize size = fonts.groundOf(words, false);
     const TObstacles none;
-    TPlaceSearch search(picture, all, none);
+    TPlaceSearch search(QRect(0, 0, around.width, around.height), all, none);
     const auto row = [&](int y) {
-        for (int x = firstFreeX; x + scaleSize.width() <= around.width - 4; x += 10) {
-            if (search.offer(QRect(QPoint(x, y), scaleSize))) {
+        for (int x = firstFreeX; x + size.width() <= around.width - 4; x += 10) {
+            if (search.offer(QRect(QPoint(x, y), size))) {
                 return true;
             }
         }
         return false;
     };
-    // Then any row, from the top.
-    if (!row(around.height - 4 - scaleSize.height()) && !row(firstFreeY)) {
-        for (int y = firstFreeY + 10; y + scaleSize.height() <= around.height && !row(y); y += 10) {
+    const int foot = around.height - 4 - size.height();
+    if (!row(foot) && !row(firstFreeY)) {
+        for (int y = firstFreeY + 10; y + size.height() <= around.height && !row(y); y += 10) {
         }
     }
-    const std::optional<QRect> scaleRect = search.best;
-    view.scaleText = {scaleWords,
-                      scaleRect.value_or(QRect(
-                          QPoint(firstFreeX, around.height - 4 - scaleSize.height()), scaleSize)),
-                      true};
+    return {words, search.best.value_or(QRect(QPoint(firstFreeX, foot), size)), true};
+}
+
+} // namespace
+
+TForceView layoutForces(const TCableModel& m, const TForceSurroundings& around) {
+    TForceView view;
+    if (!m.validData) {
+        return view;
+    }
+    view.valid = true;
+    view.scale = arrowScale(m, around.width, around.height);
+    view.arrows = forceArrows(m, view.scale);
+
+    // The box leaves free the cable, the loads with their blocks and
+    // hangers, the supports, the arrows and the places kept clear.
+    TObstacles solid;
+    addCable(solid, m);
+    addBlocks(solid, m);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        const QPointF p = loadPixel(m, i);
+        solid.rects.push_back(QRectF(p.x() - 1, p.y(), 2, scene::hangerLength));
+    }
+    addSupports(solid);
+    addKeptClear(solid, around);
+    for (const TForceArrow& a : view.arrows) {
+        solid.segments.push_back({a.base, a.tip, double(forces::headSpread)});
+    }
+    TFonts fonts;
+    TPolygonBox& box = view.polygon;
+    box.scale = polygonScale(m);
+    fillBox(box, m, forcePolygon(m), fonts, around.locale);
+    moveBox(box, placeForBox(box.box.size(), solid, around));
+
+    // The labels keep off each other, the blocks with their numbers, the box
+    // and the places kept clear, and where they can the arrows, the cable,
+    // the supports and the grid's numbers along the top and the left.
+    TObstacles hard;
+    addBlocks(hard, m);
+    hard.rects.push_back(QRectF(box.box));
+    addKeptClear(hard, around);
+    // A label over the cable hides the shape the lesson is about: the cable
+    // counts twice against a place, an arrow or a support once.
+    TObstacles soft;
+    for (const TForceArrow& a : view.arrows) {
+        soft.segments.push_back({a.base, a.tip, double(forces::headSpread)});
+    }
+    addCable(soft, m);
+    addCable(soft, m);
+    addSupports(soft);
+    soft.rects.push_back(QRectF(0, 0, around.width, scene::supportY + 2));
+    soft.rects.push_back(QRectF(0, 0, scene::leftSupportX - 1, around.height));
+    labelArrows(view, m, hard, soft, fonts, around);
+
+    TObstacles all = hard; // with the labels now
+    all.segments = soft.segments;
+    all.rects.insert(all.rects.end(), solid.rects.begin(), solid.rects.end());
+    view.scaleText = scaleLabel(view.scale, all, fonts, around);
     return view;
 }
 

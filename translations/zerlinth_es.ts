@@ -41,7 +41,7 @@
     <message>
         <source>load%1</source>
         <extracomment>The caption above the value box of load %1 (a hanging weight), 31 pixels wide; no space before the number</extracomment>
-        <translation>pesa%1</translation>
+        <translation>carga%1</translation>
     </message>
     <message>
         <source>reset</source>
@@ -91,12 +91,12 @@
     <message>
         <source>Save the picture</source>
         <extracomment>The title of the dialog that asks where to save the picture</extracomment>
-        <translation>Guardar la imagen</translation>
+        <translation>Guardar el dibujo</translation>
     </message>
     <message>
         <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
         <extracomment>A kind of file in the save dialog: %1 × %2 is the image&apos;s width and height; keep (%3) at the end, it becomes (*.png)</extracomment>
-        <translation>Imagen PNG como en la pantalla, %1 × %2 píxeles (%3)</translation>
+        <translation>Imagen PNG tal como se ve en pantalla, %1 × %2 píxeles (%3)</translation>
     </message>
     <message>
         <source>PNG image at twice the size, %1 × %2 pixels (%3)</source>
@@ -116,17 +116,17 @@
     <message>
         <source>Print the picture</source>
         <extracomment>The title of the dialog that asks where to print the picture</extracomment>
-        <translation>Imprimir la imagen</translation>
+        <translation>Imprimir el dibujo</translation>
     </message>
     <message>
         <source>Picture copied</source>
         <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
-        <translation>Imagen copiada</translation>
+        <translation>Dibujo copiado</translation>
     </message>
     <message>
         <source>Saved to %1</source>
         <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
-        <translation>Imagen guardada en %1</translation>
+        <translation>Dibujo guardado en %1</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
@@ -136,22 +136,22 @@
     <message>
         <source>Not saved: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
-        <translation>No guardada: se canceló el diálogo</translation>
+        <translation>No se guardó: se canceló el diálogo</translation>
     </message>
     <message>
         <source>No printer is set up; the picture can be printed to a PDF file</source>
         <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
-        <translation>No hay ninguna impresora configurada; la imagen se puede imprimir en un archivo PDF</translation>
+        <translation>No hay ninguna impresora configurada; el dibujo se puede imprimir en un archivo PDF</translation>
     </message>
     <message>
         <source>Picture sent to the printer %1</source>
         <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
-        <translation>Imagen enviada a la impresora %1</translation>
+        <translation>Dibujo enviado a la impresora %1</translation>
     </message>
     <message>
         <source>Printed to %1</source>
         <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
-        <translation>Imagen impresa en %1</translation>
+        <translation>Dibujo impreso en %1</translation>
     </message>
     <message>
         <source>Could not print to %1: %2</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Not printed: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
-        <translation>No impresa: se canceló el diálogo</translation>
+        <translation>No se imprimió: se canceló el diálogo</translation>
     </message>
     <message>
         <source>Not enough memory for the picture</source>
         <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
-        <translation>Memoria insuficiente para la imagen</translation>
+        <translation>No hay memoria suficiente para el dibujo</translation>
     </message>
 </context>
 <context>
@@ -189,12 +189,12 @@
     <message>
         <source>increase load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 heavier. Load: a weight hanging from the cable</extracomment>
-        <translation>aumentar el peso de la pesa %1</translation>
+        <translation>aumentar el peso de la carga %1</translation>
     </message>
     <message>
         <source>decrease load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 lighter. Load: a weight hanging from the cable</extracomment>
-        <translation>reducir el peso de la pesa %1</translation>
+        <translation>reducir el peso de la carga %1</translation>
     </message>
     <message>
         <source>line %1 length %2</source>
@@ -204,7 +204,7 @@
     <message>
         <source>load %1 weight %2</source>
         <extracomment>A value box for a screen reader: load %1 weighs %2 force units (a whole number)</extracomment>
-        <translation>peso de la pesa %1: %2</translation>
+        <translation>peso de la carga %1: %2</translation>
     </message>
     <message>
         <source>line %1 is level</source>
@@ -224,12 +224,12 @@
     <message>
         <source>x %1, y %2</source>
         <extracomment>Where a load hangs, put into the next sentence: x and y coordinates, decimal numbers such as 6.5</extracomment>
-        <translation>x %1, y %2</translation>
+        <translation>x = %1; y = %2</translation>
     </message>
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation>La pesa 1 cuelga en %1 y la pesa 2 en %2, en unidades desde el apoyo izquierdo, con y hacia abajo.</translation>
+        <translation>En unidades desde el apoyo izquierdo, con el eje y hacia abajo, la carga 1 cuelga en %1; la carga 2, en %2.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
@@ -239,31 +239,31 @@
     <message>
         <source>All three lines pull sideways with %1; the tension in line 1 is %2, in line 2 %3 and in line 3 %4, in force units.</source>
         <extracomment>%1 is the horizontal pull that every line shares, %2 to %4 the tension in lines 1 to 3: decimal numbers such as 0.6</extracomment>
-        <translation>Los tres segmentos tiran con la misma fuerza horizontal, %1; la tensión es %2 en el segmento 1, %3 en el segmento 2 y %4 en el segmento 3, en unidades de fuerza.</translation>
+        <translation>Los tres segmentos tienen la misma componente horizontal de la tensión, %1; la tensión es %2 en el segmento 1, %3 en el segmento 2 y %4 en el segmento 3, en unidades de fuerza.</translation>
     </message>
     <message>
         <source>Both loads hang equally low.</source>
-        <translation>Las dos pesas cuelgan a la misma altura.</translation>
+        <translation>Las dos cargas cuelgan a la misma altura.</translation>
     </message>
     <message>
         <source>Load %1 hangs lower, by %2 units.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>La pesa %1 cuelga %2 unidades más abajo.</translation>
+        <translation>La carga %1 cuelga %2 unidades más abajo.</translation>
     </message>
     <message>
         <source>Load %1 hangs below the picture, %2 units under its lower edge.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>La pesa %1 cuelga fuera del dibujo, %2 unidades por debajo de su borde inferior.</translation>
+        <translation>La carga %1 cuelga fuera del dibujo, %2 unidades por debajo de su borde inferior.</translation>
     </message>
     <message>
         <source>load %1 is at its heaviest, %2</source>
         <extracomment>Said when increasing load %1 does nothing: its weight is already %2, the most it can be</extracomment>
-        <translation>la pesa %1 ya tiene el peso máximo, %2</translation>
+        <translation>la carga %1 ya tiene el peso máximo, %2</translation>
     </message>
     <message>
         <source>load %1 is at its lightest, %2</source>
         <extracomment>Said when decreasing load %1 does nothing: its weight is already %2, the least it can be</extracomment>
-        <translation>la pesa %1 ya tiene el peso mínimo, %2</translation>
+        <translation>la carga %1 ya tiene el peso mínimo, %2</translation>
     </message>
     <message>
         <source>line %1 is at its longest, %2</source>
@@ -293,7 +293,7 @@
     <message>
         <source>Starting cable: all three lines %1 long, both weights %2.</source>
         <extracomment>Said after reset: %1 is each line&apos;s length in units, %2 each load&apos;s weight (whole numbers)</extracomment>
-        <translation>Cable inicial: los tres segmentos miden %1 y las dos pesas tienen un peso de %2.</translation>
+        <translation>Cable inicial: los tres segmentos miden %1 y las dos cargas pesan %2.</translation>
     </message>
     <message>
         <source>line %1 length %2, its longest</source>
@@ -318,12 +318,12 @@
     <message>
         <source>load %1 weight %2, its heaviest</source>
         <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the most it can</extracomment>
-        <translation>peso de la pesa %1: %2, el peso máximo</translation>
+        <translation>peso de la carga %1: %2, el peso máximo</translation>
     </message>
     <message>
         <source>load %1 weight %2, its lightest</source>
         <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the least it can</extracomment>
-        <translation>peso de la pesa %1: %2, el peso mínimo</translation>
+        <translation>peso de la carga %1: %2, el peso mínimo</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -333,22 +333,22 @@
     <message>
         <source>Lines %1, %2 and %3 long, loads %4 and %5.</source>
         <extracomment>The first words of the picture&apos;s description: the lengths of lines 1 to 3 (%1 to %3) and the weights of loads 1 and 2 (%4, %5), whole numbers. The status line&apos;s word follows</extracomment>
-        <translation>Segmentos de %1, %2 y %3 de longitud, pesas de %4 y %5.</translation>
+        <translation>Segmentos de %1, %2 y %3 de longitud; cargas de peso %4 y %5.</translation>
     </message>
     <message>
         <source>Lengths of the lines: %1, %2, %3; weights of the loads: %4, %5</source>
         <extracomment>One line under a printed picture, and the first line of the numbers copied with it: the lengths of line 1, 2 and 3 (%1 to %3) and the weights of load 1 and 2 (%4, %5)</extracomment>
-        <translation>Longitudes de los segmentos: %1, %2, %3; pesos de las pesas: %4, %5</translation>
+        <translation>Longitudes de los segmentos: %1, %2, %3; pesos de las cargas: %4, %5</translation>
     </message>
     <message>
         <source>straight up</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>hacia arriba en vertical</translation>
+        <translation>verticalmente hacia arriba</translation>
     </message>
     <message>
         <source>straight down</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>hacia abajo en vertical</translation>
+        <translation>verticalmente hacia abajo</translation>
     </message>
     <message>
         <source>up and slightly to the left</source>
@@ -423,17 +423,17 @@
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
         <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
-        <translation>En la pesa %1, el peso %2 lo sostienen el segmento %3, que tira %4 con %5, y el segmento %6, que tira %7 con %8.</translation>
+        <translation>La carga %1, de peso %2, está sostenida por el segmento %3, que tira %4 con una tensión de %5, y por el segmento %6, que tira %7 con una tensión de %8.</translation>
     </message>
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>En el polígono de fuerzas, los pesos %1 y %2 están uno debajo del otro, %3 en total, y los rayos que salen del polo a lo largo de los tres segmentos lo cierran: el segmento 1 lleva %4 de ese peso hasta el apoyo izquierdo, el segmento 3 los %5 restantes hasta el apoyo derecho, y los tres tiran hacia el lado con %6.</translation>
+        <translation>En el polígono de fuerzas, los pesos %1 y %2 están uno debajo del otro, %3 en total, y los rayos que salen del polo, paralelos a los tres segmentos, lo cierran: el segmento 1 lleva %4 de ese peso al apoyo izquierdo, el segmento 3 el resto, %5, al apoyo derecho, y la componente horizontal de la tensión es %6 en los tres.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
         <extracomment>Said when the force view appears in the picture: arrows of the forces at each load, and the force polygon in a box of its own</extracomment>
-        <translation>Fuerzas a la vista: flechas en las pesas y el polígono de fuerzas.</translation>
+        <translation>Fuerzas mostradas: flechas en las cargas y polígono de fuerzas.</translation>
     </message>
     <message>
         <source>Forces hidden.</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Data shown: load 1 x %1, load 1 y %2, load 2 x %3, load 2 y %4, tension in line 1 %5, tension in line 2 %6, tension in line 3 %7.</source>
         <extracomment>Said when the readout appears. x and y: where a load is, as the readout writes them (x from the left support, y downwards); tension: the force along a line. All seven are decimal numbers such as 6.500</extracomment>
-        <translation>Datos a la vista: pesa 1 en x %1, y %2; pesa 2 en x %3, y %4; la tensión es %5 en el segmento 1, %6 en el segmento 2 y %7 en el segmento 3.</translation>
+        <translation>Datos mostrados: carga 1 en x = %1; y = %2; carga 2 en x = %3; y = %4; tensión de %5 en el segmento 1, de %6 en el segmento 2 y de %7 en el segmento 3.</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@
     <message>
         <source>load%1</source>
         <extracomment>The readout drawn in the picture: the title of load %1&apos;s rows (a hanging weight), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation>pesa%1</translation>
+        <translation>carga%1</translation>
     </message>
     <message>
         <source>x= </source>
@@ -481,7 +481,7 @@
     <message>
         <source>load %1: %2</source>
         <extracomment>The force polygon in the picture: the piece of the load line that is the weight of load %1, and that weight %2 (a whole number). Keep it short: it stands beside the polygon</extracomment>
-        <translation>pesa %1: %2</translation>
+        <translation>carga %1: %2</translation>
     </message>
     <message>
         <source>H = %1</source>
@@ -501,7 +501,7 @@
     <message>
         <source>Force arrows: 1 force unit = %1 units of length</source>
         <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>Flechas de fuerza: 1 unidad de fuerza = %1 unidades de longitud</translation>
+        <translation>Escala de las flechas: 1 unidad de fuerza = %1 unidades de longitud</translation>
     </message>
 </context>
 <context>
@@ -591,12 +591,12 @@
     <message>
         <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>cada peso debe estar entre %1 y %2; la pesa %3 pesa %4</translation>
+        <translation>cada peso debe estar entre %1 y %2; la carga %3 pesa %4</translation>
     </message>
     <message>
         <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
         <extracomment>%1 is the file name given to --export</extracomment>
-        <translation>no se sabe qué imagen escribir en «%1»: el nombre del archivo debe terminar en .png o .svg</translation>
+        <translation>no se puede saber qué tipo de archivo crear en «%1»: el nombre debe terminar en .png o .svg</translation>
     </message>
     <message>
         <source>--scale must be %1, %2 or %3; &quot;%4&quot; is none of them</source>
@@ -610,11 +610,11 @@
     </message>
     <message>
         <source>no shape of this cable was found</source>
-        <translation>no se encontró ninguna forma para este cable</translation>
+        <translation>no se halló ninguna forma de equilibrio para este cable</translation>
     </message>
     <message>
         <source>not enough memory to draw the picture</source>
-        <translation>no hay memoria suficiente para dibujar la imagen</translation>
+        <translation>no hay memoria suficiente para crear el dibujo</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -644,27 +644,27 @@
     <message>
         <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
         <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
-        <translation>Empieza con estas longitudes de los segmentos 1, 2 y 3: números enteros de %1 a %2 que sumen entre %3 y %4 (%5 cada uno sin esta opción).</translation>
+        <translation>Empieza con estas longitudes de los segmentos 1, 2 y 3: números enteros de %1 a %2 que sumen entre %3 y %4 (sin esta opción, %5 cada uno).</translation>
     </message>
     <message>
         <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
         <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
-        <translation>Empieza con estos pesos de las pesas 1 y 2: números enteros de %1 a %2 (%3 cada uno sin esta opción).</translation>
+        <translation>Empieza con estos pesos de las cargas 1 y 2: números enteros de %1 a %2 (sin esta opción, %3 cada uno).</translation>
     </message>
     <message>
         <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
         <extracomment>--show-data: what the option does; the readout is what the button &quot;show data&quot; shows</extracomment>
-        <translation>Empieza con los datos a la vista: dónde cuelgan las pesas y la tensión de cada segmento.</translation>
+        <translation>Empieza con los datos mostrados: dónde cuelgan las cargas y la tensión de cada segmento.</translation>
     </message>
     <message>
         <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
         <extracomment>--export: what the option does; FILE stays as it is</extracomment>
-        <translation>Escribe la imagen del cable en FILE y termina, sin abrir ninguna ventana: una imagen PNG, o un dibujo SVG si el nombre termina en .svg.</translation>
+        <translation>Escribe el dibujo del cable en FILE y termina, sin abrir ninguna ventana: una imagen PNG, o un dibujo SVG si el nombre termina en .svg.</translation>
     </message>
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>Con --export a un archivo PNG: %1, %2 o %3 píxeles de la imagen por cada píxel del dibujo en la pantalla (%1 sin esta opción).</translation>
+        <translation>Con --export a un archivo PNG: %1, %2 o %3 píxeles de la imagen por cada píxel del dibujo en la pantalla (sin esta opción, %1).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -674,7 +674,7 @@
     <message>
         <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
         <extracomment>--help: what the program is and does without options</extracomment>
-        <translation>Practicar estática con un cable de tres segmentos que sostiene dos pesas. Sin opciones, Zerlinth abre su ventana con el cable inicial, el que restablece «reiniciar».</translation>
+        <translation>Practique la estática con un cable de tres segmentos que sostiene dos cargas. Sin opciones, Zerlinth abre su ventana con el cable inicial, el mismo al que vuelve el botón «reiniciar».</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -714,12 +714,12 @@
     <message>
         <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
         <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
-        <translation>no se puede dibujar la ventana: la pantalla tiene %1 bits por píxel y Zerlinth necesita al menos %2; ponga la pantalla a una profundidad de color de 24 bits</translation>
+        <translation>no se puede dibujar la ventana: la pantalla tiene %1 bits por píxel y Zerlinth necesita al menos %2; configure la pantalla con una profundidad de color de 24 bits</translation>
     </message>
     <message>
         <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
         <extracomment>%1 is an X display such as :0; XKEYBOARD is the name of the X server&apos;s keyboard extension: keep it as it is</extracomment>
-        <translation>no se puede leer el teclado: el servidor X de la pantalla «%1» no tiene extensión de teclado (XKEYBOARD), sin la cual una tecla mantenida no se distingue de teclas pulsadas de nuevo; inicie Zerlinth en un servidor X que la tenga</translation>
+        <translation>no se puede leer el teclado: el servidor X de la pantalla «%1» no tiene la extensión de teclado (XKEYBOARD), sin la cual no se distingue una tecla mantenida pulsada de una tecla pulsada varias veces; inicie Zerlinth en un servidor X que la tenga</translation>
     </message>
     <message>
         <source>cannot open a window: the desktop is a Wayland session (WAYLAND_DISPLAY &quot;%1&quot;), Qt&apos;s Wayland platform is not installed and no X server is named (DISPLAY); install the package qt6-wayland, or set DISPLAY to a running X server</source>

@@ -41,7 +41,7 @@
     <message>
         <source>load%1</source>
         <extracomment>The caption above the value box of load %1 (a hanging weight), 31 pixels wide; no space before the number</extracomment>
-        <translation>P%1</translation>
+        <translation>C%1</translation>
     </message>
     <message>
         <source>reset</source>
@@ -91,7 +91,7 @@
     <message>
         <source>Save the picture</source>
         <extracomment>The title of the dialog that asks where to save the picture</extracomment>
-        <translation>Salvar a imagem</translation>
+        <translation>Salvar o desenho</translation>
     </message>
     <message>
         <source>PNG image as on the screen, %1 × %2 pixels (%3)</source>
@@ -116,17 +116,17 @@
     <message>
         <source>Print the picture</source>
         <extracomment>The title of the dialog that asks where to print the picture</extracomment>
-        <translation>Imprimir a imagem</translation>
+        <translation>Imprimir o desenho</translation>
     </message>
     <message>
         <source>Picture copied</source>
         <extracomment>The status line, and said, when the picture and its numbers are on the clipboard</extracomment>
-        <translation>Imagem copiada</translation>
+        <translation>Desenho copiado</translation>
     </message>
     <message>
         <source>Saved to %1</source>
         <extracomment>The status line, and said, when the picture was saved: %1 is the file&apos;s name, such as cable-10-20-8-w3-5.png</extracomment>
-        <translation>Imagem salva em %1</translation>
+        <translation>Desenho salvo em %1</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
@@ -136,22 +136,22 @@
     <message>
         <source>Not saved: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the save dialog was closed without saving</extracomment>
-        <translation>Não salva: a caixa de diálogo foi cancelada</translation>
+        <translation>Desenho não salvo: a caixa de diálogo foi cancelada</translation>
     </message>
     <message>
         <source>No printer is set up; the picture can be printed to a PDF file</source>
         <extracomment>The status line, and said, as the print dialog opens on a system without printers</extracomment>
-        <translation>Nenhuma impressora configurada; a imagem pode ser impressa em um arquivo PDF</translation>
+        <translation>Nenhuma impressora configurada; o desenho pode ser impresso em um arquivo PDF</translation>
     </message>
     <message>
         <source>Picture sent to the printer %1</source>
         <extracomment>The status line, and said, when the picture went to a printer: %1 is the printer&apos;s name</extracomment>
-        <translation>Imagem enviada para a impressora %1</translation>
+        <translation>Desenho enviado para a impressora %1</translation>
     </message>
     <message>
         <source>Printed to %1</source>
         <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
-        <translation>Imagem impressa em %1</translation>
+        <translation>Desenho impresso em %1</translation>
     </message>
     <message>
         <source>Could not print to %1: %2</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Not printed: the dialog was cancelled</source>
         <extracomment>The status line, and said, when the print dialog was closed without printing</extracomment>
-        <translation>Não impressa: a caixa de diálogo foi cancelada</translation>
+        <translation>Desenho não impresso: a caixa de diálogo foi cancelada</translation>
     </message>
     <message>
         <source>Not enough memory for the picture</source>
         <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
-        <translation>Memória insuficiente para a imagem</translation>
+        <translation>Memória insuficiente para o desenho</translation>
     </message>
 </context>
 <context>
@@ -214,12 +214,12 @@
     <message>
         <source>line %1 runs down at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes downwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>o segmento %1 desce com inclinação de %2 graus</translation>
+        <translation>o segmento %1 desce com inclinação de %2°</translation>
     </message>
     <message>
         <source>line %1 runs up at %2 degrees</source>
         <extracomment>Part of the picture&apos;s description, going from left to right: line %1 slopes upwards by %2 degrees (a decimal number such as 12.5)</extracomment>
-        <translation>o segmento %1 sobe com inclinação de %2 graus</translation>
+        <translation>o segmento %1 sobe com inclinação de %2°</translation>
     </message>
     <message>
         <source>x %1, y %2</source>
@@ -229,7 +229,7 @@
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation>A carga 1 está pendurada em %1, e a carga 2 em %2, em unidades a partir do apoio esquerdo, com y para baixo.</translation>
+        <translation>A carga 1 está em %1 e a carga 2 em %2, em unidades a partir do apoio esquerdo, com y medido para baixo.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
@@ -248,12 +248,12 @@
     <message>
         <source>Load %1 hangs lower, by %2 units.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>A carga %1 está mais baixa, %2 unidades abaixo da outra.</translation>
+        <translation>A carga %1 está mais baixa que a outra; o desnível entre elas, em unidades de comprimento, é %2.</translation>
     </message>
     <message>
         <source>Load %1 hangs below the picture, %2 units under its lower edge.</source>
         <extracomment>%1 is 1 or 2, %2 a decimal number of length units such as 0.5</extracomment>
-        <translation>A carga %1 está fora do desenho, %2 unidades abaixo da borda inferior.</translation>
+        <translation>A carga %1 está abaixo do desenho; a distância até a borda inferior, em unidades de comprimento, é %2.</translation>
     </message>
     <message>
         <source>load %1 is at its heaviest, %2</source>
@@ -343,12 +343,12 @@
     <message>
         <source>straight up</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>para cima na vertical</translation>
+        <translation>verticalmente para cima</translation>
     </message>
     <message>
         <source>straight down</source>
         <extracomment>How a line pulls a load, put into the sentence &quot;pulling %1 with 3.10&quot;</extracomment>
-        <translation>para baixo na vertical</translation>
+        <translation>verticalmente para baixo</translation>
     </message>
     <message>
         <source>up and slightly to the left</source>
@@ -423,12 +423,12 @@
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
         <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
-        <translation>Na carga %1, o peso %2 é sustentado pelo segmento %3, que puxa %4 com %5, e pelo segmento %6, que puxa %7 com %8.</translation>
+        <translation>Na carga %1, o peso %2 é sustentado pelo segmento %3, que a puxa %4 com tração de %5, e pelo segmento %6, que a puxa %7 com tração de %8.</translation>
     </message>
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>No polígono de forças, os pesos %1 e %2 ficam um abaixo do outro, %3 ao todo, e os raios que partem do polo ao longo dos três segmentos o fecham: o segmento 1 leva %4 desse peso até o apoio esquerdo, o segmento 3 os %5 restantes até o apoio direito, e os três puxam para o lado com %6.</translation>
+        <translation>No polígono de forças, os pesos %1 e %2 ficam um abaixo do outro, somando %3, e os raios que partem do polo, paralelos aos três segmentos, fecham o polígono: o segmento 1 leva %4 desse peso até o apoio esquerdo, o segmento 3 leva o restante, %5, até o apoio direito, e a componente horizontal da tração é %6 nos três segmentos.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
@@ -451,7 +451,7 @@
     <message>
         <source>load%1</source>
         <extracomment>The readout drawn in the picture: the title of load %1&apos;s rows (a hanging weight), with no space before the number; at most 56 pixels wide in the readout&apos;s font</extracomment>
-        <translation>P%1</translation>
+        <translation>C%1</translation>
     </message>
     <message>
         <source>x= </source>
@@ -496,12 +496,12 @@
     <message>
         <source>1 force unit = %1 units of length</source>
         <extracomment>The scale of the force polygon, written in its box: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>1 unidade de força = %1 unidades de comprimento</translation>
+        <translation>1 unidade de força = %1 u.c.</translation>
     </message>
     <message>
         <source>Force arrows: 1 force unit = %1 units of length</source>
         <extracomment>The scale of the force arrows at the loads, written in the picture: %1 is a decimal number such as 0.5 or 2.0; a unit of length is one square of the picture&apos;s grid</extracomment>
-        <translation>Setas de força: 1 unidade de força = %1 unidades de comprimento</translation>
+        <translation>Setas de força: 1 unidade de força = %1 u.c.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@
     <message>
         <source>each weight must be between %1 and %2; load %3 is %4</source>
         <extracomment>%1 and %2 are the least and the greatest weight, %3 the number of the load, %4 the weight given for it</extracomment>
-        <translation>cada peso deve estar entre %1 e %2; a carga %3 tem %4</translation>
+        <translation>cada peso deve estar entre %1 e %2; o peso da carga %3 é %4</translation>
     </message>
     <message>
         <source>cannot tell what picture to write to &quot;%1&quot;: the file name must end in .png or .svg</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>no shape of this cable was found</source>
-        <translation>nenhuma forma foi encontrada para este cabo</translation>
+        <translation>não foi encontrada nenhuma forma de equilíbrio para este cabo</translation>
     </message>
     <message>
         <source>not enough memory to draw the picture</source>
@@ -644,12 +644,12 @@
     <message>
         <source>Start with these lengths of line 1, 2 and 3: whole numbers from %1 to %2 that add up to between %3 and %4 (%5 each without this option).</source>
         <extracomment>--lengths: %1 and %2 are the shortest and longest length, %3 and %4 the least and the greatest sum of the three, %5 the length of each without the option</extracomment>
-        <translation>Começa com estes comprimentos dos segmentos 1, 2 e 3: números inteiros de %1 a %2 que somem entre %3 e %4 (%5 cada um sem esta opção).</translation>
+        <translation>Começa com estes comprimentos dos segmentos 1, 2 e 3: números inteiros de %1 a %2 que somem entre %3 e %4 (sem esta opção, %5 cada um).</translation>
     </message>
     <message>
         <source>Start with these weights of load 1 and 2: whole numbers from %1 to %2 (%3 each without this option).</source>
         <extracomment>--weights: %1 and %2 are the least and the greatest weight, %3 the weight of each without the option</extracomment>
-        <translation>Começa com estes pesos das cargas 1 e 2: números inteiros de %1 a %2 (%3 cada um sem esta opção).</translation>
+        <translation>Começa com estes pesos das cargas 1 e 2: números inteiros de %1 a %2 (sem esta opção, %3 cada um).</translation>
     </message>
     <message>
         <source>Start with the readout shown: where the loads hang and the tension in each line.</source>
@@ -659,12 +659,12 @@
     <message>
         <source>Write the picture of the cable to FILE and exit, without opening a window: a PNG image, or an SVG drawing for a name that ends in .svg.</source>
         <extracomment>--export: what the option does; FILE stays as it is</extracomment>
-        <translation>Grava a imagem do cabo em FILE e sai, sem abrir janela: uma imagem PNG, ou um desenho SVG para um nome que termine em .svg.</translation>
+        <translation>Grava o desenho do cabo em FILE e sai, sem abrir janela: como imagem PNG ou, para um nome terminado em .svg, como desenho SVG.</translation>
     </message>
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>Com --export para um arquivo PNG: %1, %2 ou %3 pixels da imagem para cada pixel do desenho na tela (%1 sem esta opção).</translation>
+        <translation>Com --export para um arquivo PNG: %1, %2 ou %3 pixels da imagem para cada pixel do desenho na tela (sem esta opção, %1).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -674,7 +674,7 @@
     <message>
         <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
         <extracomment>--help: what the program is and does without options</extracomment>
-        <translation>Praticar estática com um cabo de três segmentos que sustenta duas cargas. Sem opções, o Zerlinth abre sua janela com o cabo inicial, o mesmo que &quot;reiniciar&quot; restaura.</translation>
+        <translation>Pratique estática com um cabo de três segmentos que sustenta duas cargas. Sem opções, o Zerlinth abre sua janela com o cabo inicial, o mesmo que &quot;reiniciar&quot; restaura.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -694,7 +694,7 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
         <extracomment>--version: the line under the version</extracomment>
-        <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior; não há nenhuma garantia.</translation>
+        <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior; é distribuído sem nenhuma garantia.</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -714,7 +714,7 @@
     <message>
         <source>cannot draw the window: the display has %1 bits per pixel and Zerlinth needs at least %2; run the display at a colour depth of 24 bits</source>
         <extracomment>%1 is the display&apos;s number of bits per pixel, such as 8; %2 the fewest that serve</extracomment>
-        <translation>não foi possível desenhar a janela: a tela tem %1 bits por pixel e o Zerlinth precisa de pelo menos %2; use a tela com uma profundidade de cor de 24 bits</translation>
+        <translation>não foi possível desenhar a janela: a tela tem %1 bits por pixel e o Zerlinth precisa de pelo menos %2; configure a tela com profundidade de cor de 24 bits</translation>
     </message>
     <message>
         <source>cannot read the keyboard: the X server on display &quot;%1&quot; has no keyboard extension (XKEYBOARD), without which a held key cannot be told from keys pressed again; start Zerlinth on an X server that has it</source>
@@ -729,7 +729,7 @@
     <message>
         <source>it could not be written whole</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
-        <translation>não foi possível gravá-lo por inteiro</translation>
+        <translation>o arquivo não pôde ser gravado por inteiro</translation>
     </message>
 </context>
 </TS>

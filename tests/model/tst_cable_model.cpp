@@ -6,6 +6,7 @@
 
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "cable_sweep.h"
 #include "reference_cable.h"
 
 #include <QTest>
@@ -17,7 +18,6 @@
 #include <limits>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
 
 Q_DECLARE_METATYPE(TVector)
@@ -490,68 +490,24 @@ void TestCableModel::balanceOfACablePlacedByHand() {
 // be at rest by the statics of its joints, and be the cable the reference
 // search finds, in as many trials.
 void TestCableModel::everyReachableCableBalances() {
-    struct TLengths {
-        int l1, l2, l3;
-    };
-    std::vector<TLengths> lengths;
-    for (int l1 = 1; l1 <= 24; ++l1) {
-        for (int l2 = 1; l2 <= 24; ++l2) {
-            for (int l3 = 1; l3 <= 24; ++l3) {
-                if (cable::reachable(l1, l2, l3, 1, 1)) {
-                    lengths.push_back({l1, l2, l3});
-                }
-            }
-        }
-    }
-    QCOMPARE(lengths.size() * 625, std::size_t(5937500));
-
-    std::atomic<std::size_t> next{0};
-    std::atomic<long> solved{0};
     std::atomic<int> worstTrials{0};
-    std::atomic<bool> failed{false};
-    std::string firstFault; // written once, by the thread that set failed
-    auto worker = [&] {
-        for (std::size_t i; !failed && (i = next++) < lengths.size();) {
-            const TLengths& l = lengths[i];
-            for (int w1 = 1; w1 <= 25; ++w1) {
-                for (int w2 = 1; w2 <= 25; ++w2) {
-                    TCableModel m = cableWith(l.l1, l.l2, l.l3, w1, w2);
-                    const bool found = m.setLimits();
-                    std::string fault = found ? equilibriumFault(m, 1e-3) : "not found; ";
-                    if (found && m.trials > cable::reachableTrials) {
-                        fault += "needed " + std::to_string(m.trials) + " trials; ";
-                    }
-                    if (found) {
-                        fault += referenceFault(m);
-                    }
-                    if (!fault.empty()) {
-                        if (!failed.exchange(true)) {
-                            firstFault = "lengths " + std::to_string(l.l1) + "," +
-                                         std::to_string(l.l2) + "," + std::to_string(l.l3) +
-                                         " weights " + std::to_string(w1) + "," +
-                                         std::to_string(w2) + ": " + fault;
-                        }
-                        return;
-                    }
-                    int worst = worstTrials;
-                    while (m.trials > worst &&
-                           !worstTrials.compare_exchange_weak(worst, m.trials)) {
-                    }
-                    ++solved;
-                }
-            }
+    const TSweep sweep = sweepReachableCables([&](int l1, int l2, int l3, int w1, int w2) {
+        TCableModel m = cableWith(l1, l2, l3, w1, w2);
+        if (!m.setLimits()) {
+            return std::string("not found; ");
         }
-    };
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) {
-        pool.emplace_back(worker);
-    }
-    for (std::thread& t : pool) {
-        t.join();
-    }
-    QVERIFY2(!failed, firstFault.c_str());
-    QCOMPARE(solved.load(), 5937500L);
+        std::string fault = equilibriumFault(m, 1e-3);
+        if (m.trials > cable::reachableTrials) {
+            fault += "needed " + std::to_string(m.trials) + " trials; ";
+        }
+        fault += referenceFault(m);
+        int worst = worstTrials;
+        while (m.trials > worst && !worstTrials.compare_exchange_weak(worst, m.trials)) {
+        }
+        return fault;
+    });
+    QVERIFY2(sweep.firstFault.empty(), sweep.firstFault.c_str());
+    QCOMPARE(sweep.passed, 5937500L);
     qInfo("worst case: %d trials", worstTrials.load());
 }
 

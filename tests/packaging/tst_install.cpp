@@ -11,6 +11,7 @@
 // tst_validators', the REUSE facts are tst_reuse's, and the Debian package
 // itself is built and checked by tst_install_deb.
 
+#include "opener_log.h"
 #include "package_tools.h"
 #include "x_session.h"
 
@@ -307,17 +308,8 @@ void TestInstall::installTreeIsComplete() {
 void TestInstall::installedProgramOpensItsHelp() {
     TXSession x;
     QVERIFY2(x.start(), qPrintable(x.error()));
-    QTemporaryDir opener;
-    const QString log = opener.filePath("opened.txt");
-    {
-        QFile script(opener.filePath("xdg-open"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(log).toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    QProcessEnvironment env = x.environment();
-    env.insert("PATH", opener.path() + ":" + env.value("PATH"));
+    const TOpenerLog opener;
+    QProcessEnvironment env = opener.onPath(x.environment());
     // The page is found where the desktop looks for data, as after a real install.
     QTemporaryDir dataHome;
     env.insert("XDG_DATA_HOME", dataHome.path());
@@ -333,14 +325,7 @@ void TestInstall::installedProgramOpensItsHelp() {
     const QString expected =
         QUrl::fromLocalFile(QDir(prefix.path()).canonicalPath() + "/share/zerlinth/help/index.html")
             .toString();
-    QString opened;
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(([&] {
-                                  QFile f(log);
-                                  f.open(QIODevice::ReadOnly);
-                                  return QString::fromUtf8(f.readAll()).trimmed();
-                              })(),
-                              expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(opener.lines(), QByteArrayList{expected.toUtf8()}, 10000);
 
     x.requestClose(window);
     QVERIFY(program.waitForFinished(15000));

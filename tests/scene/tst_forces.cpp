@@ -9,6 +9,7 @@
 
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "cable_sweep.h"
 #include "canvas.h"
 #include "forces.h"
 #include "readout.h"
@@ -21,10 +22,9 @@
 #include <QTest>
 #include <QTranslator>
 
-#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -462,93 +462,44 @@ void TestForces::loadForcesBalance() {
 // Every cable the buttons can reach: its arrows and its polygon, each to its
 // scale, against the statics of its joints, and the scales as chosen.
 void TestForces::everyReachableCableAgreesWithItsJoints() {
-    struct TLengths {
-        int l1, l2, l3;
-    };
-    std::vector<TLengths> lengths;
-    for (int l1 = 1; l1 <= 24; ++l1) {
-        for (int l2 = 1; l2 <= 24; ++l2) {
-            for (int l3 = 1; l3 <= 24; ++l3) {
-                if (cable::reachable(l1, l2, l3, 1, 1)) {
-                    lengths.push_back({l1, l2, l3});
-                }
-            }
-        }
-    }
     // Within the search's tolerance: the balance the model found is off by
     // less than it at each load, in force units.
     const double tol = cable::tolerance;
-    std::atomic<std::size_t> next{0};
-    std::atomic<long> checked{0};
-    std::atomic<bool> failed{false};
-    std::atomic<int> shortest{1 << 20}; // the longest arrow of a cable, at its shortest
-    std::atomic<long> shortestCable{0};
-    std::string firstFault;
-    auto worker = [&] {
-        for (std::size_t i; !failed && (i = next++) < lengths.size();) {
-            const TLengths& l = lengths[i];
-            for (int w1 = 1; w1 <= 25; ++w1) {
-                for (int w2 = 1; w2 <= 25; ++w2) {
-                    const TCableModel m = solved(l.l1, l.l2, l.l3, w1, w2);
-                    const TForceScale scale = arrowScale(m);
-                    const auto arrows = forceArrows(m, scale);
-                    const double k = scale.pixelsPerForce();
-                    std::string fault = arrowFault(m, arrows, k, tol);
-                    fault += arrowScaleFault(m, arrows, scale.lengthPerForce);
-                    const TForcePolygon p = forcePolygon(m);
-                    const TForceScale ps = polygonScale(m);
-                    const double s = ps.pixelsPerForce();
-                    const auto at = [&](TVector v) { return QPointF(v.x * s, v.y * s); };
-                    fault += polygonFault(m, at(p.top), at(p.joint), at(p.bottom), at(p.pole), s,
-                                          arrows, k, tol);
-                    fault += polygonScaleFault(p, ps.lengthPerForce);
-                    if (!fault.empty()) {
-                        if (!failed.exchange(true)) {
-                            firstFault = "lengths " + std::to_string(l.l1) + "," +
-                                         std::to_string(l.l2) + "," + std::to_string(l.l3) +
-                                         " weights " + std::to_string(w1) + "," +
-                                         std::to_string(w2) + ": " + fault;
-                        }
-                        return;
-                    }
-                    double longest = 0;
-                    for (const TForceArrow& a : arrows) {
-                        longest = std::max(
-                            longest, std::hypot(a.tip.x() - a.base.x(), a.tip.y() - a.base.y()));
-                    }
-                    int was = shortest;
-                    while (int(longest) < was &&
-                           !shortest.compare_exchange_weak(was, int(longest))) {
-                    }
-                    if (int(longest) < was) {
-                        shortestCable = ((((l.l1 * 25L + l.l2) * 25 + l.l3) * 26) + w1) * 26 + w2;
-                    }
-                    ++checked;
-                }
-            }
+    std::mutex shortestLock;
+    double shortest = 1e9; // the longest arrow of a cable, at its shortest
+    QString shortestCable;
+    const TSweep sweep = sweepReachableCables([&](int l1, int l2, int l3, int w1, int w2) {
+        const TCableModel m = solved(l1, l2, l3, w1, w2);
+        const TForceScale scale = arrowScale(m);
+        const auto arrows = forceArrows(m, scale);
+        const double k = scale.pixelsPerForce();
+        std::string fault = arrowFault(m, arrows, k, tol);
+        fault += arrowScaleFault(m, arrows, scale.lengthPerForce);
+        const TForcePolygon p = forcePolygon(m);
+        const TForceScale ps = polygonScale(m);
+        const double s = ps.pixelsPerForce();
+        const auto at = [&](TVector v) { return QPointF(v.x * s, v.y * s); };
+        fault +=
+            polygonFault(m, at(p.top), at(p.joint), at(p.bottom), at(p.pole), s, arrows, k, tol);
+        fault += polygonScaleFault(p, ps.lengthPerForce);
+        double longest = 0;
+        for (const TForceArrow& a : arrows) {
+            longest = std::max(longest, std::hypot(a.tip.x() - a.base.x(), a.tip.y() - a.base.y()));
         }
-    };
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) {
-        pool.emplace_back(worker);
-    }
-    for (std::thread& t : pool) {
-        t.join();
-    }
-    QVERIFY2(!failed, firstFault.c_str());
-    QCOMPARE(checked.load(), 5937500L);
-    const long c = shortestCable;
-    const QString seen = QString("the longest arrow of lengths %1,%2,%3 weights %4,%5 is %6 "
-                                 "pixels long")
-                             .arg(c / 26 / 26 / 25 / 25)
-                             .arg(c / 26 / 26 / 25 % 25)
-                             .arg(c / 26 / 26 % 25)
-                             .arg(c / 26 % 26)
-                             .arg(c % 26)
-                             .arg(shortest.load());
+        const std::lock_guard<std::mutex> hold(shortestLock);
+        if (longest < shortest) {
+            shortest = longest;
+            shortestCable =
+                QString("lengths %1,%2,%3 weights %4,%5").arg(l1).arg(l2).arg(l3).arg(w1).arg(w2);
+        }
+        return fault;
+    });
+    QVERIFY2(sweep.firstFault.empty(), sweep.firstFault.c_str());
+    QCOMPARE(sweep.passed, 5937500L);
+    const QString seen =
+        QString("the longest arrow of %1 is %2 pixels long").arg(shortestCable).arg(int(shortest));
     // Readable: no cable's longest arrow is shorter than three heads.
-    QVERIFY2(shortest >= 3 * forces::headLength, qPrintable(seen));
+    QVERIFY2(int(shortest) >= 3 * forces::headLength, qPrintable(seen));
     qInfo("%s", qPrintable(seen));
 }
 

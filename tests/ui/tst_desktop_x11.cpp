@@ -9,6 +9,7 @@
 // our own redraws do not; a held button stops when its window goes away.
 
 #include "main_window.h"
+#include "opener_log.h"
 #include "readout.h"
 #include "x_session.h"
 
@@ -56,7 +57,7 @@ private:
     void showData();
 
     TXSession x;
-    QTemporaryDir opener; // an xdg-open that notes what it was asked to open
+    TOpenerLog opener; // notes what the program asks the desktop to open
     QProcess program;
     QString window;
     QPoint origin;
@@ -70,16 +71,8 @@ void TestDesktopX11::initTestCase() {
 }
 
 void TestDesktopX11::init() {
-    QFile script(opener.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QFile::remove(opener.filePath("opened.txt"));
-    QProcessEnvironment env = x.environment();
-    env.insert("PATH", opener.path() + ':' + env.value("PATH"));
-    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, env);
+    opener.clear();
+    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, opener.onPath(x.environment()));
     QVERIFY2(!window.isEmpty(), "the program showed no window");
     // Placed, framed and drawn: the window stays where it is, and so does its picture.
     QImage last;
@@ -220,10 +213,8 @@ void TestDesktopX11::heldHelpKeyOpensThePageOnce() {
     x.click(at(load1PlusCentre));
     x.moveMouse(at(parking));
     QTRY_VERIFY_WITH_TIMEOUT(crop(load1Value) != valueBefore, 10000);
-    QFile opened(opener.filePath("opened.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(opened.exists(), 10000);
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    const QList<QByteArray> pages = opened.readAll().trimmed().split('\n');
+    QTRY_VERIFY_WITH_TIMEOUT(opener.called(), 10000);
+    const QByteArrayList pages = opener.lines();
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].endsWith("help/index.html"), pages[0].constData());
 }

@@ -11,6 +11,7 @@
 
 #include "canvas.h"
 #include "layout.h"
+#include "opener_log.h"
 #include "screen_fit.h"
 #include "x_session.h"
 
@@ -64,16 +65,9 @@ void TestImposedSizeX11::givenSize() {
     if (!windowManager.isEmpty()) {
         QVERIFY2(x.startWindowManager(windowManager), qPrintable(x.error()));
     }
-    QTemporaryDir opener; // an xdg-open that notes what it was asked to open
-    QFile script(opener.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QProcessEnvironment env = x.environment();
-    env.insert("PATH", opener.path() + ':' + env.value("PATH"));
-    const QString window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, env);
+    const TOpenerLog opener; // notes what the program asks the desktop to open
+    const QString window =
+        x.launch(program, {ZERLINTH_PROGRAM}, 15000, opener.onPath(x.environment()));
     QVERIFY2(!window.isEmpty(), "the program showed no window");
     for (const QSize& size : sizes) {
         x.run({"xdotool", "windowsize", "--sync", window, QString::number(size.width()),
@@ -137,7 +131,7 @@ void TestImposedSizeX11::givenSize() {
     x.click(at("resetBtn").center());
     QVERIFY(QTest::qWaitFor([&] { return x.screenshot().copy(load1) == load1Before; }, 10000));
     x.click(at("helpBtn").center());
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(opener.filePath("opened.txt")); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return opener.called(); }, 10000));
 }
 
 QTEST_GUILESS_MAIN(TestImposedSizeX11)

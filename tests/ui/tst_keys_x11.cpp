@@ -9,6 +9,7 @@
 // ask for. A hold of an adjust button that spans a stop ends at its release.
 
 #include "form_test_access.h"
+#include "opener_log.h"
 #include "x_session.h"
 
 #include <QColorSpace>
@@ -87,7 +88,7 @@ private:
     // The value boxes of the two weights as the window draws them, by weight.
     QList<QImage> load1Boxes, load2Boxes;
     TXSession x;
-    QTemporaryDir opener; // an xdg-open that notes what it was asked to open
+    TOpenerLog opener; // notes what the program asks the desktop to open
     QProcess program;
     QString window;
     QRect client;
@@ -112,16 +113,8 @@ void TestKeysX11::initTestCase() {
 
 void TestKeysX11::init() {
     cleanup(); // the last start, should it have failed
-    QFile script(opener.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QFile::remove(opener.filePath("opened.txt"));
-    QProcessEnvironment env = x.environment();
-    env.insert("PATH", opener.path() + ':' + env.value("PATH"));
-    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, env);
+    opener.clear();
+    window = x.launch(program, {ZERLINTH_PROGRAM}, 15000, opener.onPath(x.environment()));
     QVERIFY2(!window.isEmpty(), "the program showed no window");
     client = x.geometry(window);
     QVERIFY2(QTest::qWaitFor(
@@ -253,9 +246,7 @@ void TestKeysX11::helpKeyHeldThroughAStall() {
     // Once a click after the key has been taken, so has every repeat of it.
     x.click(client.topLeft() + ui::adjustButtonRect(3).center()); // load1plus
     expectWeights({2, 1});
-    QFile opened(opener.filePath("opened.txt"));
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    const QList<QByteArray> pages = opened.readAll().trimmed().split('\n');
+    const QByteArrayList pages = opener.lines();
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].endsWith("help/index.html"), pages[0].constData());
 }

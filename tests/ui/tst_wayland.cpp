@@ -12,6 +12,7 @@
 
 #include "canvas.h"
 #include "form_test_access.h"
+#include "opener_log.h"
 #include "wayland_session.h"
 #include "x_session.h"
 
@@ -106,7 +107,7 @@ private:
 
     TWaylandSession wayland;
     QList<QImage> load1Boxes; // as the window draws them, by weight
-    QTemporaryDir opener;
+    TOpenerLog opener;        // notes what the program asks the desktop to open
     QProcess program;
     QRect client; // in the output's logical pixels
 };
@@ -123,17 +124,11 @@ void TestWayland::initTestCase() {
                               .convertToFormat(QImage::Format_RGB32));
         QTest::mouseClick(plus, Qt::LeftButton);
     }
-    QFile script(opener.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QString("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(opener.filePath("opened.txt")).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     QVERIFY2(wayland.start(), qPrintable(wayland.error()));
 }
 
 void TestWayland::init() {
-    QFile::remove(opener.filePath("opened.txt"));
+    opener.clear();
 }
 
 void TestWayland::cleanup() {
@@ -145,9 +140,8 @@ void TestWayland::cleanup() {
 }
 
 QJsonObject TestWayland::launch(TWaylandSession& session) {
-    QProcessEnvironment env = session.environment();
-    env.insert("PATH", opener.path() + ':' + env.value("PATH"));
-    const QJsonObject window = session.launch(program, {ZERLINTH_PROGRAM}, appId, 15000, env);
+    const QJsonObject window = session.launch(program, {ZERLINTH_PROGRAM}, appId, 15000,
+                                              opener.onPath(session.environment()));
     client = session.geometry(window);
     return window;
 }
@@ -350,9 +344,7 @@ void TestWayland::heldHelpKeyOpensThePageOnce() {
     // Once a key after it has been taken, so has every repeat of F1.
     wayland.type(tabs(2) + taps("space", 1));
     expectLoad1Weight(2);
-    QFile opened(opener.filePath("opened.txt"));
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    const QList<QByteArray> pages = opened.readAll().trimmed().split('\n');
+    const QByteArrayList pages = opener.lines();
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].endsWith("help/index.html"), pages[0].constData());
     wayland.type({"-M", "ctrl", "-k", "q", "-m", "ctrl"});
@@ -406,16 +398,8 @@ void TestWayland::sessionChoosesTheWindowSystem() {
 
     TXSession x;
     QVERIFY2(x.start(), qPrintable(x.error()));
-    QTemporaryDir dir; // an xdg-open that notes the window system it was given
-    QFile script(dir.filePath("xdg-open"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\necho \"[$QT_QPA_PLATFORM]\" > '%1'\n")
-                     .arg(dir.filePath("platform.txt"))
-                     .toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QProcessEnvironment env = wayland.environment();
-    env.insert("PATH", dir.path() + ':' + env.value("PATH"));
+    const TOpenerLog told("[$QT_QPA_PLATFORM]"); // the window system the opener was given
+    QProcessEnvironment env = told.onPath(wayland.environment());
     env.insert("DISPLAY", x.environment().value("DISPLAY"));
     env.insert("XDG_CURRENT_DESKTOP", desktop);
     if (!platform.isEmpty()) {
@@ -438,10 +422,8 @@ void TestWayland::sessionChoosesTheWindowSystem() {
     QCOMPARE(onWayland.isEmpty(), onX);
     if (onX) {
         x.run({"xdotool", "key", "F1"});
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(dir.filePath("platform.txt")); }));
-        QFile told(dir.filePath("platform.txt"));
-        QVERIFY(told.open(QIODevice::ReadOnly));
-        QCOMPARE(told.readAll().trimmed(), QByteArray("[]"));
+        QVERIFY(QTest::qWaitFor([&] { return told.called(); }));
+        QCOMPARE(told.lines(), QByteArrayList{"[]"});
         x.requestClose(onXWindow);
     } else {
         QVERIFY(QTest::qWaitFor([&] { return wayland.window(appId).value("focused").toBool(); }));
