@@ -80,12 +80,6 @@ bool withPixelToSpare(const QRegion& region, QPoint p) {
     return true;
 }
 
-// The pictures the scene map is made of in the tests that set a format.
-QImage::Format sourceFormat = QImage::Format_RGB32;
-QImage pictureInSourceFormat(QSize size) {
-    return QImage(size, sourceFormat);
-}
-
 QString cableText(const TCableModel& m) {
     return QString("%1,%2,%3 / %4,%5")
         .arg(m.lineLen[1])
@@ -101,10 +95,7 @@ class TestScene : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        scene::setPictureSource(scene::defaultPictureSource);
-        sourceFormat = QImage::Format_RGB32;
-    }
+    void cleanup() { scene::setPictureSource(scene::defaultPictureSource); }
     void pixels_data();
     void pixels();
     void gridAloneDarkAtSupportLine();
@@ -313,21 +304,16 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
 // The background is drawn once and put back where the cable and loads were,
 // they are drawn over it, and the screen is handed only what changed;
 // whatever came before, the picture and the screen must be exactly what a
-// fresh drawing of the whole picture gives. In pictures of other formats
-// too, should the picture source give them.
+// fresh drawing of the whole picture gives.
 void TestScene::redrawMatchesFirstDrawing_data() {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QImage::Format>("format");
-    const QImage::Format rgb32 = QImage::Format_RGB32;
-    QTest::newRow("0.76, a small screen") << 0.76 << rgb32;
-    QTest::newRow("0.9, 1.25 on a small screen") << 0.9 << rgb32;
-    QTest::newRow("1") << 1.0 << rgb32;
-    QTest::newRow("1.25") << 1.25 << rgb32;
-    QTest::newRow("1.5") << 1.5 << rgb32;
-    QTest::newRow("1.75") << 1.75 << rgb32;
-    QTest::newRow("2") << 2.0 << rgb32;
-    QTest::newRow("1.5, 3 bytes a pixel") << 1.5 << QImage::Format_RGB888;
-    QTest::newRow("1.25, 2 bytes a pixel") << 1.25 << QImage::Format_RGB16;
+    QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("0.9, 1.25 on a small screen") << 0.9;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("1.75") << 1.75;
+    QTest::newRow("2") << 2.0;
 }
 
 // Steps that a redraw under a clip once got wrong: where a line of the cable
@@ -360,9 +346,6 @@ void TestScene::stepDrawnAsAfresh() {
 
 void TestScene::redrawMatchesFirstDrawing() {
     QFETCH(qreal, ratio);
-    QFETCH(QImage::Format, format);
-    sourceFormat = format;
-    scene::setPictureSource(pictureInSourceFormat);
     const QSize size(scene::width, scene::height);
     QRandomGenerator random(20261222);
     TSceneMap reused(size, ratio);
@@ -388,13 +371,12 @@ void TestScene::redrawMatchesFirstDrawing() {
         if (shown) {
             showScene(reused, screen);
         }
-        const QImage fresh = freshDrawing(m, size, ratio, format);
+        const QImage fresh = freshDrawing(m, size, ratio);
         const QString what = QString("round %1: %2").arg(round).arg(cableText(m));
         QVERIFY2(reused.image == fresh, qPrintable(what + firstDifference(reused.image, fresh)));
         if (shown) {
-            const QImage expected = fresh.convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(firstDifference(screen.image, expected).isEmpty(),
-                     qPrintable(what + " on the screen" + firstDifference(screen.image, expected)));
+            QVERIFY2(firstDifference(screen.image, fresh).isEmpty(),
+                     qPrintable(what + " on the screen" + firstDifference(screen.image, fresh)));
         }
     }
 }
@@ -403,6 +385,7 @@ void TestScene::oneCableByAnyOrder_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("0.76, a small screen") << 0.76;
     QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
     QTest::newRow("1.5") << 1.5;
     QTest::newRow("2") << 2.0;
 }

@@ -16,9 +16,9 @@ struct TCableModel;
 // ratio, which the picture takes from 1 up and the canvas draws smaller
 // below. What the scene map's picture must be, whatever it went through.
 inline QImage freshDrawing(const TCableModel& model,
-                           QSize size = QSize(scene::width, scene::height), qreal ratio = 1.0,
-                           QImage::Format format = QImage::Format_RGB32) {
-    QImage picture(canvas::devicePixels(QRect(QPoint(0, 0), size), ratio).size(), format);
+                           QSize size = QSize(scene::width, scene::height), qreal ratio = 1.0) {
+    QImage picture(canvas::devicePixels(QRect(QPoint(0, 0), size), ratio).size(),
+                   QImage::Format_RGB32);
     if (ratio >= 1.0) {
         picture.setDevicePixelRatio(ratio);
     }

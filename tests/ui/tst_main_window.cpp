@@ -8,6 +8,7 @@
 #include "cable_words.h"
 #include "canvas.h"
 #include "form_test_access.h"
+#include "fresh_drawing.h"
 #include "readout.h"
 #include "screen_fit.h"
 
@@ -92,12 +93,11 @@ QImage onScreen(TForm1& form) {
     return onScreenNow(form);
 }
 
-// The picture of the window's cable drawn afresh, for its scene area's scale
-// and screen.
+// The picture of the window's cable drawn afresh in one go, for its scene
+// area's scale and screen.
 QImage freshPicture(TForm1& form) {
-    TSceneMap fresh(A::paintBox(form)->sceneSize(),
-                    A::paintBox(form)->scale() * form.devicePixelRatioF());
-    return paintScene(fresh, form.cable()) ? devicePixels(fresh.image) : QImage();
+    return devicePixels(freshDrawing(form.cable(), A::paintBox(form)->sceneSize(),
+                                     A::paintBox(form)->scale() * form.devicePixelRatioF()));
 }
 
 // Where two pictures of the same size first differ, and by how many device
