@@ -9,6 +9,7 @@
 // the drawing costs about twice as much (bench_x_press).
 
 #include "cable_model.h"
+#include "forces.h"
 #include "scene.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,27 @@ void BM_Step(benchmark::State& state) {
     }
 }
 
+// The same step with the force view shown, as the window makes it: laid
+// out with its box where it last was, clear of the readout's area, then
+// drawn and shown with the rest.
+void BM_StepWithForces(benchmark::State& state) {
+    const TCableModel cables[] = {cable(1), cable(2)};
+    TForceSurroundings around;
+    around.keepClear.push_back(QRect(880, 660, 165, 140));
+    TSceneMap sceneMap(QSize(scene::width, scene::height), ratioOf(state));
+    TForceView view = layoutForces(cables[0], around);
+    paintScene(sceneMap, cables[0], &view);
+    TBenchScreen screen(sceneMap.image);
+    int step = 0;
+    for (auto _ : state) {
+        around.previousBox = view.polygon.box.topLeft();
+        view = layoutForces(cables[++step % 2], around);
+        paintScene(sceneMap, cables[step % 2], &view);
+        showScene(sceneMap, screen);
+        benchmark::DoNotOptimize(screen.image.constBits());
+    }
+}
+
 void BM_FirstPicture(benchmark::State& state) {
     const TCableModel model = cable(1);
     for (auto _ : state) {
@@ -70,6 +92,7 @@ void BM_FirstPicture(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Step)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithForces)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -16,9 +16,11 @@
 // rectangles) of the scene area it causes, once none came for a quiet gap
 // that is not counted; start-up from the program's start to the damage that
 // completes its scene area. Before each press the pointer and the focus go
-// to the window and what that repaints is left to settle.
+// to the window and what that repaints is left to settle. With --forces
+// Zerlinth starts with the force view shown, so that each press redraws the
+// arrows and the force polygon too.
 //
-//   bench_x_press [--program PATH] [--ratios 1,2] [--presses N] [--startups N]
+//   bench_x_press [--program PATH] [--ratios 1,2] [--presses N] [--startups N] [--forces]
 //   bench_x_press --floor      the bare window itself, which the bench starts
 //
 // Run it pinned, as the machine is shared: taskset -c 2-4 build/bench/bench_x_press
@@ -344,7 +346,7 @@ void printStats(const char* what, const TSide& ours, const TSide& bare,
                 o.min, o.median, o.max, b.min, b.median, b.max, o.median / b.median);
 }
 
-bool benchAt(int ratio, const QString& program, int presses, int startups) {
+bool benchAt(int ratio, const QStringList& program, int presses, int startups) {
     TBench bench(ratio);
     QString error;
     if (!bench.start(error)) {
@@ -352,7 +354,7 @@ bool benchAt(int ratio, const QString& program, int presses, int startups) {
         return false;
     }
     // load1plus and load1min; the left and right of the bare window's picture.
-    TSide ours("zerlinth", {program},
+    TSide ours("zerlinth", program,
                {ui::adjustButtonRect(3).center(), ui::adjustButtonRect(4).center()});
     const QPoint quarter(ui::paintBoxRect.width() / 4, 0);
     TSide bare("floor", {QCoreApplication::applicationFilePath(), "--floor"},
@@ -404,7 +406,11 @@ int main(int argc, char** argv) {
     QString program = QCoreApplication::applicationDirPath() + "/../bin/zerlinth";
     QList<int> ratios{1, 2};
     int presses = 200, startups = 5;
-    const QStringList args = app.arguments().mid(1);
+    bool forces = false;
+    QStringList args = app.arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--forces")) > 0) {
+        forces = true;
+    }
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         if (args[i] == "--program") {
             program = args[i + 1];
@@ -423,14 +429,18 @@ int main(int argc, char** argv) {
     }
     if (args.size() % 2 != 0 || ratios.isEmpty()) {
         std::fprintf(stderr, "usage: bench_x_press [--program PATH] [--ratios 1,2] "
-                             "[--presses N] [--startups N]\n");
+                             "[--presses N] [--startups N] [--forces]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("zerlinth: %s; %d presses, %d start-ups each\n", qPrintable(program), presses,
-                startups);
+    std::printf("zerlinth: %s%s; %d presses, %d start-ups each\n", qPrintable(program),
+                forces ? " with the force view" : "", presses, startups);
+    QStringList command{program};
+    if (forces) {
+        command << QStringLiteral("--show-forces");
+    }
     for (const int ratio : ratios) {
-        if (!benchAt(ratio, program, presses, startups)) {
+        if (!benchAt(ratio, command, presses, startups)) {
             return 1;
         }
     }

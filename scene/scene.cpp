@@ -5,6 +5,7 @@
 #include "scene.h"
 
 #include "cable_model.h"
+#include "forces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,10 @@ TSceneMap::TSceneMap(QSize size, qreal ratio) : size_(size), ratio_(ratio), canv
     canvas_.setScale(ratio < 1.0 ? ratio : 1.0);
 }
 
-void drawScene(TCanvas& c, const TCableModel& model, int width, int height) {
+void drawScene(TCanvas& c, const TCableModel& model, int width, int height,
+               const TForceView* forces) {
     drawBackground(c, width, height);
-    drawMovingParts(c, model);
+    drawMovingParts(c, model, forces);
 }
 
 void drawBackground(TCanvas& c, int width, int height) {
@@ -69,9 +71,12 @@ void drawBackground(TCanvas& c, int width, int height) {
     drawSupports(c, width);
 }
 
-void drawMovingParts(TCanvas& c, const TCableModel& model) {
+void drawMovingParts(TCanvas& c, const TCableModel& model, const TForceView* forces) {
     drawCable(c, model);
     drawLoads(c, model);
+    if (forces) {
+        drawForces(c, *forces);
+    }
 }
 
 void drawGrid(TCanvas& c, int W, int H) {
@@ -230,7 +235,7 @@ QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, c
 // fresh drawing draws them over the background it has just drawn. Exact as
 // long as every pixel a moving part paints lies within its place as noted,
 // with the spare (tst_canvas, tst_scene).
-bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
+bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces) {
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
     const qreal ratio = sceneMap.ratio_;
     TCanvas& c = sceneMap.canvas_;
@@ -264,7 +269,7 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model) {
     }
     c.restore(sceneMap.afterBackground_);
     c.recordDamage();
-    drawMovingParts(c, model);
+    drawMovingParts(c, model, forces);
     std::vector<QRect> now = c.takeDamage();
     const bool painted = c.painted(); // if not, nothing was drawn over the background
     c.release();

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct TCableModel;
+struct TForceView;
 
 namespace scene {
 // The scale and the frame of the picture: model (0, 0), the left support, is
@@ -111,7 +112,7 @@ public:
     QImage image;
 
 private:
-    friend bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
+    friend bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces);
     friend void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
     QSize size_;
@@ -123,14 +124,15 @@ private:
     QRegion unshown_; // where the picture differs from what the screen was last handed
 };
 
-// Brings the picture to a fresh drawing of the cable (drawScene) and notes
-// where it may differ from the last one: where the moving parts were and are.
+// Brings the picture to a fresh drawing of the cable (drawScene), with the
+// force view when one is given, and notes where it may differ from the last
+// one: where the moving parts were and are.
 // The background is drawn once, when the picture is made, and kept; each
 // call puts its pixels back where the moving parts were and draws them anew
 // over it, whole. False when memory for the picture is short or its painter
 // refuses it: a picture not yet made is then left null and made again next
 // time, one made before is left without the moving parts it cannot draw.
-bool paintScene(TSceneMap& sceneMap, const TCableModel& model);
+bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces = nullptr);
 // Shows the picture on the screen at its (0, 0), covering whatever was drawn
 // there; the screen is handed where the picture changed since it was last
 // shown, the whole picture the first time. Nothing happens while there is
@@ -141,14 +143,15 @@ void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 // background, then the moving parts over it. Width and height are the
 // picture's, in the scene's pixels.
 void drawScene(TCanvas& canvas, const TCableModel& model, int width = scene::width,
-               int height = scene::height);
+               int height = scene::height, const TForceView* forces = nullptr);
 // What never changes: the grid, then the supports. The canvas's settings
 // start afresh.
 void drawBackground(TCanvas& canvas, int width, int height);
-// What moves with the cable, each over the last: the cable, then the loads.
+// What moves with the cable, each over the last: the cable, the loads and,
+// when one is given, the force view (laid out for a picture of this size).
 // They start from the settings the background leaves (the loads' font
 // colour is the grid's), and paint only within the places the canvas notes.
-void drawMovingParts(TCanvas& canvas, const TCableModel& model);
+void drawMovingParts(TCanvas& canvas, const TCableModel& model, const TForceView* forces = nullptr);
 
 void drawGrid(TCanvas& canvas, int width, int height);
 void drawSupports(TCanvas& canvas, int width);

@@ -173,6 +173,16 @@
         <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
         <translation>No hay memoria suficiente para el dibujo</translation>
     </message>
+    <message>
+        <source>Show &amp;forces</source>
+        <extracomment>The picture&apos;s context menu: an entry with a check mark that shows the forces in the picture (arrows at the loads and the force polygon) while checked; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>Mostrar las &amp;fuerzas</translation>
+    </message>
+    <message>
+        <source>Shows or hides the arrows of the forces at the loads and the force polygon</source>
+        <extracomment>What the picture&apos;s action of the same name does, for a screen reader</extracomment>
+        <translation>Muestra u oculta las flechas de fuerza en las cargas y el polígono de fuerzas</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -730,6 +740,11 @@
         <source>it could not be written whole</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
         <translation>no se pudo escribir completo</translation>
+    </message>
+    <message>
+        <source>Start with the forces shown: arrows at the loads and the force polygon, as the key %1 shows them in the window.</source>
+        <extracomment>--show-forces: what the option does; %1 is the key that shows and hides them in the window (F)</extracomment>
+        <translation>Empieza con las fuerzas a la vista: flechas en las cargas y el polígono de fuerzas, como las muestra la tecla %1 en la ventana.</translation>
     </message>
 </context>
 </TS>

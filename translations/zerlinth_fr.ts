@@ -173,6 +173,16 @@
         <extracomment>The status line, and said, when there was no memory to copy, save or print the picture</extracomment>
         <translation>Mémoire insuffisante pour l’image</translation>
     </message>
+    <message>
+        <source>Show &amp;forces</source>
+        <extracomment>The picture&apos;s context menu: an entry with a check mark that shows the forces in the picture (arrows at the loads and the force polygon) while checked; &amp; marks the key that chooses it in the menu</extracomment>
+        <translation>Afficher les &amp;forces</translation>
+    </message>
+    <message>
+        <source>Shows or hides the arrows of the forces at the loads and the force polygon</source>
+        <extracomment>What the picture&apos;s action of the same name does, for a screen reader</extracomment>
+        <translation>Affiche ou masque les flèches des forces aux charges et le polygone des forces</translation>
+    </message>
 </context>
 <context>
     <name>cable_words</name>
@@ -730,6 +740,11 @@
         <source>it could not be written whole</source>
         <extracomment>Why a file was not written (after &quot;cannot write FILE: &quot;), when the system gave no reason</extracomment>
         <translation>il n’a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>Start with the forces shown: arrows at the loads and the force polygon, as the key %1 shows them in the window.</source>
+        <extracomment>--show-forces: what the option does; %1 is the key that shows and hides them in the window (F)</extracomment>
+        <translation>Démarre avec les forces affichées : flèches aux charges et polygone des forces, comme la touche %1 les affiche dans la fenêtre.</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
@@ -260,7 +261,9 @@ private:
 };
 
 // The scene: a picture with a description in words. Whatever is drawn over
-// it (the readout) is its children, a line of text for each row.
+// it (the readout) is its children, a line of text for each row. Its toggle
+// (the force view's) is an action of its own, named and described in the
+// user's language as the menu entry is, with the entry's key.
 class TSceneAccessible : public QAccessibleWidget {
 public:
     explicit TSceneAccessible(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {
@@ -279,6 +282,36 @@ public:
             return box()->description();
         }
         return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (box()->toggleAction()) {
+            names.prepend(toggleAction());
+        }
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (QAction* toggle = toggleOf(name)) {
+            toggle->trigger();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (const QAction* toggle = toggleOf(name)) {
+            return QStringList{toggle->shortcut().toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+    // The entry's words without the mark of its menu key.
+    QString localizedActionName(const QString& name) const override {
+        const QAction* toggle = toggleOf(name);
+        return toggle ? toggle->iconText() : QAccessibleWidget::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString& name) const override {
+        const QAction* toggle = toggleOf(name);
+        return toggle ? toggle->toolTip() : QAccessibleWidget::localizedActionDescription(name);
     }
 
     int childCount() const override { return int(rows_.size()); }
@@ -306,6 +339,9 @@ public:
 
 private:
     TPaintBox* box() const { return static_cast<TPaintBox*>(widget()); }
+    QAction* toggleOf(const QString& name) const {
+        return name == toggleAction() ? box()->toggleAction() : nullptr;
+    }
 
     void addRows() {
         for (const TReadoutLine& line : box()->readoutLines()) {

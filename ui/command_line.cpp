@@ -6,6 +6,7 @@
 
 #include "messages.h"
 #include "picture_export.h"
+#include "picture_words.h"
 #include "readout.h"
 #include "start_checks.h"
 #include "translations.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -65,6 +67,7 @@ const QCommandLineOption lengthsOption(QStringLiteral("lengths"), QString(),
 const QCommandLineOption weightsOption(QStringLiteral("weights"), QString(),
                                        QStringLiteral("W1,W2"));
 const QCommandLineOption showDataOption(QStringLiteral("show-data"));
+const QCommandLineOption showForcesOption(QStringLiteral("show-forces"));
 const QCommandLineOption exportOption(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("N"));
 
@@ -235,6 +238,7 @@ TCommandRequest readLesson(const QCommandLineParser& parser, TCommandRequest req
         }
     }
     request.lesson.showData = parser.isSet(showDataOption);
+    request.lesson.showForces = parser.isSet(showForcesOption);
     return request;
 }
 
@@ -305,9 +309,14 @@ int exportPicture(const TCommandRequest& request, char* program) {
     }
     const std::vector<TReadoutRow> rows =
         request.lesson.showData ? readoutRows(model) : std::vector<TReadoutRow>();
+    std::optional<TForceView> forces;
+    if (request.lesson.showForces) {
+        forces = pictureForces(model);
+    }
+    const TForceView* shown = forces ? &*forces : nullptr;
     const QByteArray bytes = pictureFormatOf(request.exportFile) == TPictureFormat::svg
-                                 ? pictureSvg(model, rows)
-                                 : pngBytes(pictureImage(model, rows, 1.0, request.scale));
+                                 ? pictureSvg(model, rows, shown)
+                                 : pngBytes(pictureImage(model, rows, 1.0, request.scale, shown));
     if (bytes.isEmpty()) {
         sayLine(translated(QT_TRANSLATE_NOOP("zerlinth", "not enough memory to draw the picture")));
         return 1;
@@ -343,7 +352,7 @@ TCommandRequest readCommandLine(const QStringList& arguments) {
     // -platform is Qt's option, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({helpOption, versionOption, lengthsOption, weightsOption, showDataOption,
-                       exportOption, scaleOption});
+                       showForcesOption, exportOption, scaleOption});
     for (const char* name : qtValueOptions) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -442,6 +451,13 @@ QString helpText() {
          //: --show-data: what the option does; the readout is what the button "show data" shows
          translated(QT_TRANSLATE_NOOP("zerlinth", "Start with the readout shown: where the loads "
                                                   "hang and the tension in each line."))},
+        {QStringLiteral("--show-forces"),
+         //: --show-forces: what the option does; %1 is the key that shows and hides them in the
+         //: window (F)
+         translated(QT_TRANSLATE_NOOP("zerlinth",
+                                      "Start with the forces shown: arrows at the loads and the "
+                                      "force polygon, as the key %1 shows them in the window."))
+             .arg(QKeySequence(ui::forcesKey).toString(QKeySequence::PortableText))},
         {QStringLiteral("--export FILE"),
          //: --export: what the option does; FILE stays as it is
          translated(QT_TRANSLATE_NOOP("zerlinth",
@@ -489,6 +505,8 @@ QString helpText() {
     text += QStringLiteral("  zerlinth --lengths 10,20,8 --weights 3,5 --show-data\n"
                            "  zerlinth --lengths 10,20,8 --weights 3,5 --export cable.png "
                            "--scale 2\n"
+                           "  zerlinth --lengths 10,20,8 --weights 3,5 --show-forces --export "
+                           "forces.svg\n"
                            "  for w in 1 2 3 4 5; do zerlinth --weights $w,5 --export "
                            "cable-w$w-5.svg; done\n");
     return text;

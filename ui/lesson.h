@@ -10,13 +10,14 @@
 #include <cstdint>
 
 // The cable a lesson starts with, as a teacher prepared it: the window opens
-// with it (and with the readout shown, when asked). Without one it is the
-// starting cable, the one reset brings back.
+// with it (and with the readout or the force view shown, when asked).
+// Without one it is the starting cable, the one reset brings back.
 struct TLesson {
     std::array<std::uint8_t, 3> lengths{cable::defaultLength, cable::defaultLength,
                                         cable::defaultLength};
     std::array<std::uint8_t, 2> weights{cable::defaultWeight, cable::defaultWeight};
     bool showData = false;
+    bool showForces = false;
 };
 
 // Gives the model the lesson's lengths and weights and searches its shape:

@@ -8,6 +8,7 @@
 #include "cable_words.h"
 #include "caption_fit.h"
 #include "focus_ring.h"
+#include "force_words.h"
 #include "help_page.h"
 #include "key_repeat.h"
 #include "labels.h"
@@ -63,6 +64,11 @@ QString hideDataText() {
 
 using ui::paintBoxRect;
 using ui::placeOf;
+
+// The forces key alone, as the keypad may send it too.
+bool isForcesKey(const QKeyEvent* event) {
+    return event->key() == ui::forcesKey && !(event->modifiers() & ~Qt::KeypadModifier);
+}
 
 // The font of the control of that name, as the layout table gives it.
 QFont fontOf(std::string_view name) {
@@ -247,10 +253,9 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     PaintBox1->move(paintBoxRect.topLeft());
     //: The picture's name for a screen reader: the drawing of the cable with its loads
     PaintBox1->setAccessibleName(tr("the cable"));
-    PaintBox1->setDescription([this] { return describeCable(model_, msglabel->text()); });
-    connect(PaintBox1, &TPaintBox::descriptionAsked, this, [this] {
-        tell([this] { return describeCable(model_, msglabel->text()); }, {}, false);
-    });
+    PaintBox1->setDescription([this] { return pictureWords(); });
+    connect(PaintBox1, &TPaintBox::descriptionAsked, this,
+            [this] { tell([this] { return pictureWords(); }, {}, false); });
     makePictureActions();
 
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
@@ -325,12 +330,36 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WinIdChange && windowHandle()) {
         windowHandle()->installEventFilter(this);
     }
+    // The forces key comes to keyPressEvent as a press, wherever the focus
+    // is in the window, where the keyboard's repeat of it held down is told
+    // from a press; as the action's shortcut it would toggle at each repeat.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isForcesKey(key)) {
+            event->accept();
+            return true;
+        }
+        shortcutKey_ = key->nativeScanCode();
+    }
     return QWidget::event(event);
 }
 
 // The window system asks for (part of) the window to be drawn again: it was
 // uncovered, restored or shown again. Our own redraws never come this way.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The forces key as the shortcut (see makePictureActions): a press of
+    // the key that triggered it, not released since, is the keyboard's
+    // repeat, which the X server sends as presses alone.
+    if (watched == forcesAction_ && event->type() == QEvent::Shortcut) {
+        const bool repeat = shortcutKey_ != 0 && shortcutKey_ == shortcutHeld_;
+        shortcutHeld_ = shortcutKey_;
+        return repeat;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->nativeScanCode() == shortcutHeld_ &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        shortcutHeld_ = 0;
+    }
     if (lessonReadout_ && watched == windowHandle() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
         lessonReadout_ = false;
@@ -360,6 +389,7 @@ void TForm1::changeEvent(QEvent* event) {
         (event->type() == QEvent::ActivationChange && !isActiveWindow())) {
         stopRepeat();
         forgetHeldKeys(); // their releases go to another window
+        shortcutHeld_ = 0;
     }
     QWidget::changeEvent(event);
 }
@@ -367,6 +397,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::hideEvent(QHideEvent* event) {
     stopRepeat();
     forgetHeldKeys();
+    shortcutHeld_ = 0;
     QWidget::hideEvent(event);
 }
 
@@ -385,13 +416,20 @@ void TForm1::PaintBox1Paint() {
     }
 }
 
-// F1, wherever the focus is in the window, opens the help page: once,
-// however long it is held.
+// F1, wherever the focus is in the window, opens the help page, and the
+// forces key shows or hides the force view: once, however long it is held.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::HelpContents)) {
         event->accept();
         if (!pressRepeats(event)) {
             helpBtnClick();
+        }
+        return;
+    }
+    if (isForcesKey(event)) {
+        event->accept();
+        if (!pressRepeats(event)) {
+            forcesAction_->trigger();
         }
         return;
     }
@@ -498,13 +536,31 @@ bool TForm1::reportOutcome(bool found) {
 }
 
 // False, with the status saying so, when there was no memory for the
-// picture: the last picture stays, and the next step tries again.
+// picture: the last picture stays, and the next step tries again. The force
+// view keeps its box where it was while that covers nothing.
 bool TForm1::paintScene() {
-    if (::paintScene(*sceneMap, model_)) {
-        return true;
+    std::optional<TForceView> forces;
+    if (forcesShown()) {
+        forces = pictureForces(model_, forceBox_);
     }
-    msglabel->setStatus(TStatus::outOfMemory);
-    return false;
+    if (!::paintScene(*sceneMap, model_, forces ? &*forces : nullptr)) {
+        msglabel->setStatus(TStatus::outOfMemory);
+        return false;
+    }
+    if (forces && forces->valid) {
+        forceBox_ = forces->polygon.box.topLeft();
+    }
+    forces_ = std::move(forces);
+    return true;
+}
+
+bool TForm1::forcesShown() const {
+    return forcesAction_->isChecked();
+}
+
+QString TForm1::pictureWords() const {
+    const QString cable = describeCable(model_, msglabel->text());
+    return forces_ && forces_->valid ? sentences({cable, describeForces(model_)}) : cable;
 }
 
 void TForm1::showScene() {
@@ -638,6 +694,30 @@ void TForm1::dataBtnClick() {
     }
 }
 
+// As show data does: with a found cable the picture is drawn with the view
+// or without it, the readout staying where it was shown (its numbers are
+// still the cable's), and the status reads "OK"; without one there is
+// nothing to draw the forces of, and the view stays as it was.
+void TForm1::toggleForces() {
+    if (!model_.validData) {
+        forcesAction_->setChecked(!forcesAction_->isChecked());
+        msglabel->setStatus(TStatus::noData);
+        tell([] { return statusText(TStatus::noData); });
+        return;
+    }
+    const bool readout = dataBtn->Tag() == 1;
+    if (paintScene()) {
+        showScene();
+        if (readout) {
+            showData();
+        }
+        msglabel->setStatus(TStatus::ok);
+    }
+    tell([this] {
+        return changeWords(forcesShown() ? forcesShownWords() : forcesHiddenWords(), false);
+    });
+}
+
 void TForm1::resetBtnClick() {
     const bool readoutWent = reportOutcome(model_.resetModel());
     const std::vector<TStaticText*> changed = showValues();
@@ -679,21 +759,37 @@ void TForm1::showLessonReadout() {
 
 // Adding an action to the picture is one line here: its words, its keys
 // (the desktop's for its kind, or {QKeySequence(...)}) and what it does.
+// The force view's entry, after a separator, carries a check mark; its key
+// is shown in the menu but reaches the window as a press (see event()). On
+// a keyboard whose layout has no F, as Arabic has none, the key comes as
+// the shortcut, from the layout's Latin group, once however long held.
 void TForm1::makePictureActions() {
     using keys = QKeySequence;
     addPictureAction(copyActionText(), keys::keyBindings(keys::Copy), &TForm1::copyPicture);
     addPictureAction(saveActionText(), keys::keyBindings(keys::Save), &TForm1::savePicture);
     addPictureAction(printActionText(), keys::keyBindings(keys::Print), &TForm1::printPicture);
+    auto* separator = new QAction(PaintBox1);
+    separator->setSeparator(true);
+    PaintBox1->addAction(separator);
+    forcesAction_ =
+        addPictureAction(forcesActionText(), {keys(ui::forcesKey)}, &TForm1::toggleForces);
+    forcesAction_->setCheckable(true);
+    forcesAction_->setAutoRepeat(false);
+    forcesAction_->installEventFilter(this);
+    forcesAction_->setChecked(lesson_.showForces);
+    forcesAction_->setToolTip(forcesActionDescription());
+    PaintBox1->setToggleAction(forcesAction_);
 }
 
-void TForm1::addPictureAction(const QString& text, const QList<QKeySequence>& keys,
-                              void (TForm1::*act)()) {
+QAction* TForm1::addPictureAction(const QString& text, const QList<QKeySequence>& keys,
+                                  void (TForm1::*act)()) {
     auto* action = new QAction(text, PaintBox1);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, act);
     PaintBox1->addAction(action);
+    return action;
 }
 
 void TForm1::report(const QString& words) {
@@ -708,7 +804,7 @@ void TForm1::report(TStatus status) {
 
 QImage TForm1::pictureOnScreen() const {
     return pictureImage(model_, PaintBox1->readout(), PaintBox1->scale(),
-                        PaintBox1->devicePixelRatioF());
+                        PaintBox1->devicePixelRatioF(), forcesDrawn());
 }
 
 // The folder of the last picture saved, else the user's pictures, else the
@@ -750,6 +846,8 @@ void TForm1::savePicture() {
         return;
     }
     const std::vector<TReadoutRow> readout = PaintBox1->readout();
+    const std::optional<TForceView> forces = forces_;
+    const TForceView* shown = forces ? &*forces : nullptr;
     struct TKind {
         QString filter;
         TPictureFormat format;
@@ -809,9 +907,9 @@ void TForm1::savePicture() {
     const bool asKind = format == kind.format;
     const QByteArray bytes =
         format == TPictureFormat::svg
-            ? pictureSvg(model_, readout)
+            ? pictureSvg(model_, readout, shown)
             : pngBytes(pictureImage(model_, readout, asKind ? kind.scale : PaintBox1->scale(),
-                                    asKind ? kind.deviceRatio : screenRatio));
+                                    asKind ? kind.deviceRatio : screenRatio, shown));
     const QString name = QFileInfo(path).fileName();
     if (bytes.isEmpty()) {
         report(pictureNoMemoryText());
@@ -835,6 +933,8 @@ void TForm1::printPicture() {
         return;
     }
     const std::vector<TReadoutRow> readout = PaintBox1->readout();
+    const std::optional<TForceView> forces = forces_;
+    const TForceView* shown = forces ? &*forces : nullptr;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pictureBaseName(model_));
     if (QPrinterInfo::availablePrinters().isEmpty()) {
@@ -852,11 +952,11 @@ void TForm1::printPicture() {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
         const QString name = QFileInfo(path).fileName();
-        const TWriteResult written = printPictureToPdf(printer, path, model_, readout);
+        const TWriteResult written = printPictureToPdf(printer, path, model_, readout, shown);
         report(written.ok() ? printedToText(name)
                             : notPrintedToText(name, writeFailureWords(path, written)));
         return;
     }
-    report(::printPicture(printer, model_, readout) ? printedText(printer.printerName())
-                                                    : notPrintedText(printer.printerName()));
+    report(::printPicture(printer, model_, readout, shown) ? printedText(printer.printerName())
+                                                           : notPrintedText(printer.printerName()));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cable_model.h"
+#include "forces.h"
 #include "layout.h"
 #include "lesson.h"
 
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QImage>
 #include <QKeySequence>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -19,7 +21,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class QAction;
 class QTimer;
 class TPaintBox;
 class TSceneMap;
@@ -63,6 +67,10 @@ public:
 
     const TCableModel& cable() const { return model_; }
     std::uint8_t btnCode() const { return btnCode_; }
+    // Whether the force view is on, and the view as the picture shows it
+    // now (none while it is off, or before it was drawn).
+    bool forcesShown() const;
+    const TForceView* forcesDrawn() const { return forces_ ? &*forces_ : nullptr; }
 
 signals:
     // The window system showed the window for the first time.
@@ -79,6 +87,9 @@ public slots:
     void dataBtnClick();
     void resetBtnClick();
     void helpBtnClick();
+    // The force view's action was triggered: the picture shows the view, or
+    // no longer, as its check mark says.
+    void toggleForces();
     // The picture's actions: on the clipboard, in a file, on paper.
     void copyPicture();
     void savePicture();
@@ -104,8 +115,11 @@ private:
     bool resetDataBtn();
     // True when a found cable was drawn over a readout that was shown.
     bool reportOutcome(bool found);
+    // Draws the picture of the cable, with the force view while it is on.
     bool paintScene();
     void showScene();
+    // The picture in words, with the forces while they are shown.
+    QString pictureWords() const;
     void showData();
 
     // The auto-repeat of the adjust button with this code: one step now,
@@ -137,8 +151,8 @@ private:
     // The picture's actions, each in its context menu and by its shortcut
     // anywhere in the window.
     void makePictureActions();
-    void addPictureAction(const QString& text, const QList<QKeySequence>& keys,
-                          void (TForm1::*act)());
+    QAction* addPictureAction(const QString& text, const QList<QKeySequence>& keys,
+                              void (TForm1::*act)());
     // The picture as the scene area shows it, readout and all, at the
     // screen's own pixels.
     QImage pictureOnScreen() const;
@@ -151,10 +165,18 @@ private:
     TCableModel model_;
     TLesson lesson_;
     bool lessonReadout_ = false; // the lesson's readout, kept until the user first acts
-    QString saveFolder_;         // where the last picture was saved
-    QString saveFilter_;         // and in which of the save dialog's kinds
-    std::uint8_t btnCode_ = 0;   // adjust code of the button last pressed
+    // The key of the last press tried as a shortcut, and the one that last
+    // triggered the force view's shortcut while it is held (the window
+    // system's codes; 0 for none).
+    quint32 shortcutKey_ = 0;
+    quint32 shortcutHeld_ = 0;
+    QString saveFolder_;       // where the last picture was saved
+    QString saveFilter_;       // and in which of the save dialog's kinds
+    std::uint8_t btnCode_ = 0; // adjust code of the button last pressed
     std::unique_ptr<TSceneMap> sceneMap;
+    QAction* forcesAction_ = nullptr;  // checked while the force view is on
+    std::optional<TForceView> forces_; // the view in the picture, while it is on
+    std::optional<QPoint> forceBox_;   // where the polygon's box was last, on or off since
     TScreenFit* screenFit_ = nullptr;
     bool toldCannotDraw_ = false;
     bool exposed_ = false;     // the window system showed the window

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QPainter;
 
 // The scene area. It shows the scene picture it was last handed, without a
@@ -30,7 +31,8 @@ class QPainter;
 // again. While the user moves by keyboard it shows the buttons' focus ring.
 //
 // Its context menu (the right button, the Menu key, Shift+F10) lists the
-// actions added to it, with their shortcuts.
+// actions added to it, with their shortcuts; one of them, checkable, may be
+// its toggle, which assistive technology can trigger on the area itself.
 class TPaintBox : public QWidget, public TSceneScreen {
     Q_OBJECT
 
@@ -57,6 +59,10 @@ public:
     void setDescription(std::function<QString()> describe) { describe_ = std::move(describe); }
     QString description() const { return describe_ ? describe_() : QString(); }
     bool showsFocusRing() const;
+
+    // The checkable action assistive technology toggles on the area.
+    void setToggleAction(QAction* action) { toggleAction_ = action; }
+    QAction* toggleAction() const { return toggleAction_; }
 
 signals:
     // The readout came or went.
@@ -87,4 +93,5 @@ private:
     std::vector<TReadoutRow> readout_;
     QRect readoutArea_; // where the readout may have painted, in the scene's pixels
     std::function<QString()> describe_;
+    QAction* toggleAction_ = nullptr;
 };

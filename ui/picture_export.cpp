@@ -67,12 +67,21 @@ TPictureFormat pictureFormatOf(const QString& fileName) {
     return TPictureFormat::unknown;
 }
 
+TForceView pictureForces(const TCableModel& model, std::optional<QPoint> previousBox) {
+    TForceSurroundings around;
+    if (model.validData) {
+        around.keepClear.push_back(readoutArea(readoutRows(model)));
+    }
+    around.previousBox = previousBox;
+    return layoutForces(model, around);
+}
+
 // The scene is drawn as the scene map draws it: at a ratio from 1 up on a
 // picture of that ratio, below 1 by the canvas's scale (Qt paints nothing at
 // a ratio below 1). The readout is written as the scene area writes it: at
 // the area's scale on a device of the screen's ratio.
 QImage pictureImage(const TCableModel& model, const std::vector<TReadoutRow>& readout, qreal scale,
-                    qreal deviceRatio) {
+                    qreal deviceRatio, const TForceView* forces) {
     const qreal ratio = scale * deviceRatio;
     QImage image = scene::defaultPictureSource(canvas::devicePixels(sceneBounds, ratio).size());
     if (image.isNull()) {
@@ -82,7 +91,7 @@ QImage pictureImage(const TCableModel& model, const std::vector<TReadoutRow>& re
     {
         TCanvas c(&image);
         c.setScale(std::min(ratio, 1.0));
-        drawScene(c, model);
+        drawScene(c, model, scene::width, scene::height, forces);
     }
     if (!readout.empty()) {
         image.setDevicePixelRatio(deviceRatio);
@@ -159,7 +168,8 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-QByteArray pictureSvg(const TCableModel& model, const std::vector<TReadoutRow>& readout) {
+QByteArray pictureSvg(const TCableModel& model, const std::vector<TReadoutRow>& readout,
+                      const TForceView* forces) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) {
@@ -173,7 +183,7 @@ QByteArray pictureSvg(const TCableModel& model, const std::vector<TReadoutRow>& 
     svg.setTitle(QStringLiteral("Zerlinth"));
     svg.setDescription(pictureCaption(model));
     TCanvas c(&svg);
-    drawScene(c, model);
+    drawScene(c, model, scene::width, scene::height, forces);
     if (!readout.empty()) {
         drawReadout(c, readout);
     }
@@ -186,7 +196,7 @@ QByteArray pictureSvg(const TCableModel& model, const std::vector<TReadoutRow>& 
 // they fit; the side margins share what is left across, so the picture
 // stands in the middle of the page.
 bool printPicture(QPrinter& printer, const TCableModel& model,
-                  const std::vector<TReadoutRow>& readout) {
+                  const std::vector<TReadoutRow>& readout, const TForceView* forces) {
     const int captionTop = scene::height + captionGap;
     const int wholeHeight = captionTop + captionFontHeight;
     const int resolution = printer.resolution();
@@ -203,7 +213,7 @@ bool printPicture(QPrinter& printer, const TCableModel& model,
 
     TCanvas c(&printer);
     c.setScale(fit);
-    drawScene(c, model);
+    drawScene(c, model, scene::width, scene::height, forces);
     if (!readout.empty()) {
         drawReadout(c, readout);
     }
@@ -298,7 +308,7 @@ TWriteResult writeWhole(const QString& path, const QByteArray& bytes) {
 }
 
 TWriteResult printPictureToPdf(QPrinter& printer, const QString& path, const TCableModel& model,
-                               const std::vector<TReadoutRow>& readout) {
+                               const std::vector<TReadoutRow>& readout, const TForceView* forces) {
     const QFileInfo info(path);
     if (!QFileInfo(info.absolutePath()).isDir()) {
         return {TWriteFailure::noFolder, {}};
@@ -318,7 +328,7 @@ TWriteResult printPictureToPdf(QPrinter& printer, const QString& path, const TCa
     ::chmod(QFile::encodeName(part.fileName()).constData(), 0666 & ~mask);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(part.fileName());
-    const bool printed = printPicture(printer, model, readout);
+    const bool printed = printPicture(printer, model, readout, forces);
     printer.setOutputFileName(path);
     if (!printed) {
         return {TWriteFailure::other, {}};

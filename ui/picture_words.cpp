@@ -34,6 +34,19 @@ QString printActionText() {
     return QCoreApplication::translate("TForm1", "&Print…");
 }
 
+QString forcesActionText() {
+    //: The picture's context menu: an entry with a check mark that shows the forces in the picture
+    //: (arrows at the loads and the force polygon) while checked; & marks the key that chooses it
+    //: in the menu
+    return QCoreApplication::translate("TForm1", "Show &forces");
+}
+
+QString forcesActionDescription() {
+    //: What the picture's action of the same name does, for a screen reader
+    return QCoreApplication::translate(
+        "TForm1", "Shows or hides the arrows of the forces at the loads and the force polygon");
+}
+
 QString saveDialogTitle() {
     //: The title of the dialog that asks where to save the picture
     return QCoreApplication::translate("TForm1", "Save the picture");

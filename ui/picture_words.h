@@ -4,8 +4,16 @@
 
 #pragma once
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
+
+namespace ui {
+// The key that shows and hides the force view, wherever the focus is in the
+// window; none of the window's other keys, and no key a screen reader takes
+// for itself without its own modifier.
+constexpr Qt::Key forcesKey = Qt::Key_F;
+} // namespace ui
 
 // The words of the picture's actions: the entries of its menu, the titles
 // and choices of their dialogs, and what the status line and the screen
@@ -15,6 +23,10 @@
 QString copyActionText();
 QString saveActionText();
 QString printActionText();
+// The checkable entry that shows and hides the force view, and what it
+// does, for assistive technology.
+QString forcesActionText();
+QString forcesActionDescription();
 
 QString saveDialogTitle();
 // The choices of the save dialog: PNG at the screen's own pixels, at twice

@@ -67,6 +67,7 @@ private slots:
     void cleanupTestCase();
     void everyControlIsNamedAndOperable();
     void actionsFromOutsideStepAndAreHeard();
+    void pictureTogglesTheForcesFromOutside();
     void survivesTheBusGoingAwayAndComingBack();
 
 private:
@@ -162,6 +163,27 @@ void TestAtSpi::actionsFromOutsideStepAndAreHeard() {
     QVERIFY2(rows[0].name.startsWith("load1 x= "), qPrintable(rows[0].name));
     QVERIFY(press("hide data"));
     QTRY_COMPARE_WITH_TIMEOUT(rowsOf(readTree()).size(), 0, 10000);
+}
+
+// The picture's first action, its toggle, shows the force view, and its
+// description then tells the balance at each load; again, it hides it.
+void TestAtSpi::pictureTogglesTheForcesFromOutside() {
+    const TNode picture = withRole(readTree(), "image")[0];
+    QVERIFY2(picture.actions.split(',').value(0) == "Toggle", qPrintable(picture.actions));
+    QVERIFY(!picture.description.contains("At load 1"));
+    QVERIFY(press("the cable"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        withRole(readTree(), "image")[0].description.contains("At load 1 the weight 2 is held"),
+        10000);
+    // What it said: the words of the status bar's notice.
+    const QList<TNode> told = readTree();
+    const QList<TNode> notices = withRole(told, "notification");
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(told.value(told.indexOf(notices[0]) + 1).name,
+             QString("Forces shown: arrows at the loads and the force polygon."));
+    QVERIFY(press("the cable"));
+    QTRY_VERIFY_WITH_TIMEOUT(!withRole(readTree(), "image")[0].description.contains("At load 1"),
+                             10000);
 }
 
 namespace {

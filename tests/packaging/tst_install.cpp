@@ -77,6 +77,8 @@ const QList<TUse> testUses{
     {"xmessage", "x11-utils", TUser::PackageTests},
     {"xset", "x11-xserver-utils", TUser::PackageTests},
     {"xrandr", "x11-xserver-utils", TUser::PackageTests},
+    {"setxkbmap", "x11-xkb-utils", TUser::PackageTests},
+    {"/usr/share/X11/xkb/symbols/ara", "xkb-data", TUser::PackageTests},
     {"import", "imagemagick", TUser::PackageTests},
     {"xclip", "xclip", TUser::PackageTests},
     {"sway", "sway", TUser::PackageTests},

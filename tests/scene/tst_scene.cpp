@@ -9,6 +9,7 @@
 #include "background.h"
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "forces.h"
 #include "fresh_drawing.h"
 #include "image_screen.h"
 #include "scene.h"
@@ -111,6 +112,8 @@ private slots:
     void redrawMatchesFirstDrawing();
     void oneCableByAnyOrder_data();
     void oneCableByAnyOrder();
+    void forceViewDrawnAsAfresh_data();
+    void forceViewDrawnAsAfresh();
     void backgroundPutBackAsDrawn_data();
     void backgroundPutBackAsDrawn();
     void sharperAtRatioTwo();
@@ -421,6 +424,45 @@ void TestScene::oneCableByAnyOrder() {
             first = map.image.copy();
         }
         QVERIFY(map.image == first);
+    }
+}
+
+void TestScene::forceViewDrawnAsAfresh_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The force view is a moving part as the cable is: shown, moved with the
+// cable and hidden again, step after step, the picture is a fresh drawing
+// of what it shows.
+void TestScene::forceViewDrawnAsAfresh() {
+    QFETCH(qreal, ratio);
+    const QSize size(scene::width, scene::height);
+    TSceneMap map(size, ratio);
+    TCableModel m = solved(12, 12, 12, 1, 1);
+    std::optional<QPoint> box;
+    // load1plus, load2plus, line1plus, line3min, load1plus, line2plus, load2plus, line1min
+    const std::uint8_t steps[] = {3, 7, 1, 10, 3, 5, 7, 2};
+    for (std::size_t i = 0; i <= std::size(steps); ++i) {
+        TForceSurroundings around;
+        around.previousBox = box;
+        const TForceView view = layoutForces(m, around);
+        const TForceView* forces = i % 3 != 2 ? &view : nullptr; // hidden now and then
+        QVERIFY(paintScene(map, m, forces));
+        const QImage fresh = freshDrawing(m, size, ratio, forces);
+        QVERIFY2(map.image == fresh,
+                 qPrintable(QString("step %1, %2, the view %3: ")
+                                .arg(i)
+                                .arg(cableText(m), forces ? "shown" : "hidden") +
+                            firstDifference(map.image, fresh)));
+        box = view.polygon.box.topLeft();
+        if (i < std::size(steps)) {
+            QVERIFY(m.adjust(steps[i]).found);
+        }
     }
 }
 

@@ -29,6 +29,7 @@ private slots:
     void exportWritesTheFileWhole();
     void lessonForTheWindow_data();
     void lessonForTheWindow();
+    void exportDrawsTheForcesWhenAsked();
 
 private:
     struct TRun {
@@ -144,6 +145,8 @@ void TestCommandLine::programAnswers_data() {
         "zerlinth: --export needs a value, such as --export cable.png\n");
     row("show-data with a value", "--show-data=yes", 2, "",
         "zerlinth: --show-data takes no value\n");
+    row("show-forces with a value", "--show-forces=yes", 2, "",
+        "zerlinth: --show-forces takes no value\n");
     row("scale 3", "--export x.png --scale 3", 2, "",
         "zerlinth: --scale must be 1, 2 or 4; \"3\" is none of them\n");
     row("scale without export", "--scale 2", 2, "",
@@ -280,33 +283,83 @@ void TestCommandLine::lessonForTheWindow_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<int>>("cable"); // three lengths, two weights
     QTest::addColumn<bool>("showData");
+    QTest::addColumn<bool>("showForces");
     QTest::newRow("nothing: the starting cable")
-        << QStringList{} << QList<int>{12, 12, 12, 1, 1} << false;
+        << QStringList{} << QList<int>{12, 12, 12, 1, 1} << false << false;
     QTest::newRow("lengths only") << QStringList{"--lengths", "10,20,8"}
-                                  << QList<int>{10, 20, 8, 1, 1} << false;
+                                  << QList<int>{10, 20, 8, 1, 1} << false << false;
     QTest::newRow("weights only, = form")
-        << QStringList{"--weights=3,5"} << QList<int>{12, 12, 12, 3, 5} << false;
+        << QStringList{"--weights=3,5"} << QList<int>{12, 12, 12, 3, 5} << false << false;
     QTest::newRow("all, spaces round the numbers")
         << QStringList{"--lengths", " 24, 1 ,1", "--weights", "25,25", "--show-data"}
-        << QList<int>{24, 1, 1, 25, 25} << true;
+        << QList<int>{24, 1, 1, 25, 25} << true << false;
+    QTest::newRow("forces, single dash")
+        << QStringList{"-show-forces"} << QList<int>{12, 12, 12, 1, 1} << false << true;
+    QTest::newRow("forces and readout")
+        << QStringList{"--show-forces", "--weights", "3,5", "--show-data"}
+        << QList<int>{12, 12, 12, 3, 5} << true << true;
     QTest::newRow("single dash, sums at the limits")
         << QStringList{"-lengths", "24,24,2", "-weights", "1,25"} << QList<int>{24, 24, 2, 1, 25}
-        << false;
+        << false << false;
     QTest::newRow("Qt's options beside")
         << QStringList{"-platform", "xcb", "--lengths", "9,9,9", "-reverse"}
-        << QList<int>{9, 9, 9, 1, 1} << false;
+        << QList<int>{9, 9, 9, 1, 1} << false << false;
 }
 
 void TestCommandLine::lessonForTheWindow() {
     QFETCH(QStringList, arguments);
     QFETCH(QList<int>, cable);
     QFETCH(bool, showData);
+    QFETCH(bool, showForces);
     const TCommandRequest request = readCommandLine(QStringList{"zerlinth"} + arguments);
     QVERIFY2(request.action == TCommandRequest::TAction::window, qPrintable(request.refusal));
     const TLesson& l = request.lesson;
     QCOMPARE((QList<int>{l.lengths[0], l.lengths[1], l.lengths[2], l.weights[0], l.weights[1]}),
              cable);
     QCOMPARE(l.showData, showData);
+    QCOMPARE(l.showForces, showForces);
+}
+
+// --show-forces puts the force view in the exported picture, PNG or SVG,
+// and --help names it with its key.
+void TestCommandLine::exportDrawsTheForcesWhenAsked() {
+    QDir here(folder.path());
+    const QString cable = "--lengths 10,20,8 --weights 3,5 ";
+    for (const QString& line :
+         {cable + "--export plain.png", cable + "--show-forces --export forces.png",
+          cable + "--export plain.svg", cable + "--show-forces --export forces.svg"}) {
+        const TRun r = run(line.split(' '));
+        QVERIFY2(r.status == 0 && r.err.isEmpty(), qPrintable(r.seen));
+    }
+    const QImage plain(here.filePath("plain.png"));
+    const QImage forces(here.filePath("forces.png"));
+    QCOMPARE(forces.size(), plain.size());
+    // The arrows' vermilion is in the view's picture only.
+    const auto vermilion = [](const QImage& image) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                pixels += image.pixel(x, y) == qRgb(213, 94, 0);
+            }
+        }
+        return pixels;
+    };
+    QCOMPARE(vermilion(plain), 0);
+    QVERIFY2(vermilion(forces) > 500, qPrintable(QString::number(vermilion(forces))));
+    const auto svgOf = [&](const QString& name) {
+        QFile file(here.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(!svgOf("plain.svg").contains(">Force polygon<"));
+    QVERIFY(svgOf("forces.svg").contains(">Force polygon<"));
+    QVERIFY(svgOf("forces.svg").contains(">line 1: 3.10<"));
+    for (const QString& name : here.entryList(QDir::Files)) {
+        QVERIFY(here.remove(name));
+    }
+
+    const TRun help = run({"--help"});
+    QVERIFY2(help.out.contains("--show-forces") && help.out.contains("as the key F shows them"),
+             qPrintable(help.seen));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -5,16 +5,20 @@
 // The window without a mouse: keys on the real window, and what assistive
 // technology is told through Qt's accessibility.
 
+#include "cable_words.h"
+#include "force_words.h"
 #include "form_test_access.h"
 #include "help_page.h"
 #include "url_catcher.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTest>
 
 using A = TFormTestAccess;
@@ -167,6 +171,8 @@ private slots:
     void aFocusedControlIsToldOfChangesOnceLeft();
     void readoutGoneIsSaidOnlyInTheActiveWindow();
     void helpSaysItOpensThePage();
+    void forcesKeyShowsAndHidesTheView();
+    void forcesAreAnActionOfThePicture();
 
 private:
     const QByteArray path_ = qgetenv("PATH");
@@ -829,6 +835,107 @@ void TestKeyboardAccess::helpSaysItOpensThePage() {
     QTest::mouseClick(button(form, "helpBtn"), Qt::LeftButton);
     QCOMPARE(TEventLog::notices(),
              QStringList{"Opening the help page. No web browser could be started."});
+    TEventLog::stop();
+}
+
+// F shows and hides the force view wherever the focus is, once a press
+// however long it is held, and says so; F with a modifier does nothing,
+// and no other key or shortcut of the window is F.
+void TestKeyboardAccess::forcesKeyShowsAndHidesTheView() {
+    TForm1 form;
+    showActive(form);
+    for (QAction* action : form.findChildren<QAction*>()) {
+        const bool forces = action->text() == "Show &forces";
+        QVERIFY2(action->shortcuts().contains(QKeySequence(Qt::Key_F)) == forces,
+                 qPrintable(action->text()));
+    }
+    for (QShortcut* shortcut : form.findChildren<QShortcut*>()) {
+        QVERIFY(!shortcut->keys().contains(QKeySequence(Qt::Key_F)));
+    }
+    const QList<QString> values = A::values(form);
+    const QString shown = "Forces shown: arrows at the loads and the force polygon.";
+    const QString hidden = "Forces hidden.";
+    TEventLog::listen();
+    QStringList heard;
+    for (const QString& where : QStringList{"line1plus", "dataBtn", "PaintBox1", "window"}) {
+        if (where == "window") {
+            QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(700, 30)); // the window takes it
+            QCOMPARE(QApplication::focusWidget(), &form);
+        } else {
+            tabTo(form, where);
+        }
+        const bool before = form.forcesShown();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+        QVERIFY2(form.forcesShown() != before, qPrintable("F on " + where));
+        heard << (before ? hidden : shown);
+    }
+    QCOMPARE(TEventLog::notices(), heard);
+    QCOMPARE(A::values(form), values);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
+
+    // Held, by the keyboard's marked repeat or by presses alone, it acts once.
+    tabTo(form, "load1plus");
+    QWidget* focused = QApplication::focusWidget();
+    const bool before = form.forcesShown();
+    holdKey(focused, Qt::Key_F);
+    QCOMPARE(form.forcesShown(), !before);
+    QTest::keyPress(focused, Qt::Key_F);
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyPress(focused, Qt::Key_F);
+        QCOMPARE(form.forcesShown(), before);
+    }
+    QTest::keyRelease(focused, Qt::Key_F);
+    QCOMPARE(form.forcesShown(), before);
+    for (const Qt::KeyboardModifier modifier :
+         {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::MetaModifier}) {
+        QTest::keyClick(focused, Qt::Key_F, modifier);
+        QCOMPARE(form.forcesShown(), before);
+    }
+    QCOMPARE(TEventLog::notices().size(), heard.size() + 2);
+    QCOMPARE(A::values(form), values);
+    TEventLog::stop();
+}
+
+// The picture's keyboard stop has the view as a toggle action, named and
+// described as the menu entry, with its key; while the view is on, the
+// picture's description adds the balance at each load and the polygon.
+void TestKeyboardAccess::forcesAreAnActionOfThePicture() {
+    TForm1 form;
+    showActive(form);
+    QAccessibleInterface* scene = accessible(A::paintBox(form));
+    QAccessibleActionInterface* actions = scene->actionInterface();
+    QVERIFY(actions);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(actions->actionNames().contains(toggle));
+    QCOMPARE(actions->localizedActionName(toggle), QString("Show forces"));
+    QCOMPARE(actions->localizedActionDescription(toggle),
+             QString("Shows or hides the arrows of the forces at the loads and the force polygon"));
+    QCOMPARE(actions->keyBindingsForAction(toggle), QStringList{"F"});
+    const QString plain = scene->text(QAccessible::Description);
+    QCOMPARE(plain, describeCable(form.cable(), "OK"));
+
+    TEventLog::listen();
+    actions->doAction(toggle);
+    QVERIFY(form.forcesShown());
+    QVERIFY(TEventLog::has(A::paintBox(form), QAccessible::DescriptionChanged));
+    QCOMPARE(TEventLog::notices(),
+             QStringList{"Forces shown: arrows at the loads and the force polygon."});
+    const QString withForces = scene->text(QAccessible::Description);
+    QCOMPARE(withForces, plain + ' ' + describeForces(form.cable()));
+    QVERIFY2(withForces.contains("At load 1 the weight 1 is held by line 1, pulling up and to the "
+                                 "left with 1.19, and line 2, pulling to the right with 0.64."),
+             qPrintable(withForces));
+    QVERIFY2(withForces.contains("In the force polygon the weights 1 and 1 stand one under the "
+                                 "other, 2 in all"),
+             qPrintable(withForces));
+    // Each step describes the view of the new cable.
+    QTest::mouseClick(button(form, "load1plus"), Qt::LeftButton);
+    QVERIFY2(scene->text(QAccessible::Description).contains("At load 1 the weight 2 is held"),
+             qPrintable(scene->text(QAccessible::Description)));
+    actions->doAction(toggle);
+    QVERIFY(!form.forcesShown());
+    QCOMPARE(TEventLog::notices().last(), QString("Forces hidden."));
+    QCOMPARE(scene->text(QAccessible::Description), describeCable(form.cable(), "OK"));
     TEventLog::stop();
 }
 

@@ -8,6 +8,7 @@
 // does) while keys are typed, stormed or held, and ends in the state the keys
 // ask for. A hold of an adjust button that spans a stop ends at its release.
 
+#include "forces.h"
 #include "form_test_access.h"
 #include "opener_log.h"
 #include "x_session.h"
@@ -76,9 +77,13 @@ private slots:
     void helpKeyHeldThroughAStall();
     void holdThatSpansAStop_data();
     void holdThatSpansAStop();
+    void forcesKeyHeldActsOnce_data();
+    void forcesKeyHeldActsOnce();
 
 private:
     TWeights weightsShown(const QImage& shot) const;
+    // Whether the picture shows the force view: an arrow's colour in it.
+    bool forcesShown(const QImage& shot) const;
     // Runs the script (sh) on the display, $PROGRAM the program's process.
     void play(const QString& script);
     // The weights come to what is expected and stay there for longer than
@@ -126,6 +131,7 @@ void TestKeysX11::init() {
 }
 
 void TestKeysX11::cleanup() {
+    x.run({"setxkbmap", "-layout", "us"}); // as the X server starts
     if (program.state() != QProcess::NotRunning) {
         ::kill(pid_t(program.processId()), SIGCONT);
         program.kill();
@@ -141,6 +147,18 @@ TWeights TestKeysX11::weightsShown(const QImage& shot) const {
         return int(boxes.indexOf(box)) + 1;
     };
     return {shown(load1Boxes, "load1label"), shown(load2Boxes, "load2label")};
+}
+
+bool TestKeysX11::forcesShown(const QImage& shot) const {
+    const QRect picture = ui::paintBoxRect.translated(client.topLeft());
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int x = picture.left(); x <= picture.right(); ++x) {
+            if (shot.pixel(x, y) == forces::arrowColour.rgb()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void TestKeysX11::play(const QString& script) {
@@ -275,6 +293,45 @@ void TestKeysX11::holdThatSpansAStop() {
                  "kill -CONT $PROGRAM")
              .arg(press, release));
     expectWeights({2, 1});
+}
+
+// The forces key held, the X server repeating it, three times over: the
+// view comes, goes and comes again, once a hold. On an Arabic keyboard,
+// whose key F writes the letter beh, it comes from the layout's Latin group
+// as the shortcut, not as a press of F.
+void TestKeysX11::forcesKeyHeldActsOnce_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("English keyboard") << "us"
+                                      << "f";
+    QTest::newRow("Arabic keyboard, Latin second") << "ara,us"
+                                                   << "Arabic_beh";
+}
+
+void TestKeysX11::forcesKeyHeldActsOnce() {
+    QFETCH(QString, layout);
+    QFETCH(QString, key);
+    // The window has the keyboard's focus, as on a desktop, where the
+    // window's shortcuts apply.
+    x.run({"xdotool", "windowfocus", "--sync", window});
+    x.run({"setxkbmap", "-layout", layout});
+    QVERIFY(!forcesShown(x.screenshot()));
+    for (int hold = 1; hold <= 3; ++hold) {
+        play(xdotool({"keydown", key, "sleep", "1.2", "keyup", key}));
+        const bool expected = hold % 2 == 1;
+        QVERIFY2(QTest::qWaitFor([&] { return forcesShown(x.screenshot()) == expected; }, 10000),
+                 qPrintable(QString("after hold %1 the forces are %2")
+                                .arg(hold)
+                                .arg(expected ? "hidden" : "shown")));
+        QElapsedTimer watching;
+        watching.start();
+        while (watching.elapsed() < ui::repeatFirstInterval) {
+            QVERIFY2(forcesShown(x.screenshot()) == expected,
+                     qPrintable(QString("hold %1: changed again after %2 ms")
+                                    .arg(hold)
+                                    .arg(watching.elapsed())));
+        }
+    }
 }
 
 QTEST_MAIN(TestKeysX11)

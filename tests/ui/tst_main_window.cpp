@@ -7,6 +7,7 @@
 
 #include "cable_words.h"
 #include "canvas.h"
+#include "forces.h"
 #include "form_test_access.h"
 #include "fresh_drawing.h"
 #include "readout.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using A = TFormTestAccess;
 
@@ -93,11 +95,42 @@ QImage onScreen(TForm1& form) {
     return onScreenNow(form);
 }
 
+// Where the window has the force view's box, if anywhere.
+std::optional<QPoint> boxPlace(const TForm1& form) {
+    const TForceView* drawn = form.forcesDrawn();
+    return drawn ? std::optional<QPoint>(drawn->polygon.box.topLeft()) : std::nullopt;
+}
+
+// The force view of the window's cable laid out afresh, while the window
+// shows it: clear of the readout's area, its box at the place it was before
+// the last change (by default where the window has it now), kept there
+// while that covers nothing.
+std::optional<TForceView> freshForces(TForm1& form, std::optional<QPoint> previousBox) {
+    if (!form.forcesShown()) {
+        return std::nullopt;
+    }
+    TForceSurroundings around;
+    around.keepClear.push_back(readoutArea(readoutRows(form.cable())));
+    around.previousBox = previousBox;
+    return layoutForces(form.cable(), around);
+}
+
 // The picture of the window's cable drawn afresh in one go, for its scene
-// area's scale and screen.
-QImage freshPicture(TForm1& form) {
+// area's scale and screen, with the force view while the window shows it
+// (unless asked for the cable alone).
+QImage freshPicture(TForm1& form, bool withForces = true,
+                    std::optional<QPoint> previousBox = std::nullopt) {
+    const std::optional<TForceView> forces =
+        withForces ? freshForces(form, previousBox ? previousBox : boxPlace(form))
+                   : std::optional<TForceView>();
     return devicePixels(freshDrawing(form.cable(), A::paintBox(form)->sceneSize(),
-                                     A::paintBox(form)->scale() * form.devicePixelRatioF()));
+                                     A::paintBox(form)->scale() * form.devicePixelRatioF(),
+                                     forces ? &*forces : nullptr));
+}
+
+// The forces key, as the keyboard sends it to the window.
+void pressForcesKey(TForm1& form) {
+    QTest::keyClick(&form, Qt::Key_F);
 }
 
 // Where two pictures of the same size first differ, and by how many device
@@ -163,6 +196,9 @@ private slots:
     void scaleThatFitsTheScreen_data();
     void scaleThatFitsTheScreen();
     void smallerWindowWorksAndShowsThePictureWhole();
+    void forcesOffIsTodaysPicture();
+    void forcesKeepTheReadoutClear();
+    void repaintsOnlyWhatChangedYetShowAll_data();
     void repaintsOnlyWhatChangedYetShowAll();
     void walkOutAndBackShowsAFreshDrawing_data();
     void walkOutAndBackShowsAFreshDrawing();
@@ -400,6 +436,14 @@ void TestMainWindow::failedSearchKeepsPictureAndRefusesReadout() {
     QVERIFY(A::sceneMap(form) == before);
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
 
+    // The forces key refuses as show data does: nothing to draw them of.
+    pressForcesKey(form);
+    QCOMPARE(A::status(form), QString("no valid data"));
+    QVERIFY(!form.forcesShown());
+    QCOMPARE(form.forcesDrawn(), nullptr);
+    QVERIFY(shownScene(form) == before);
+
+    A::reportOutcome(form, model.solve(-1.0));
     clickData(form);
     QCOMPARE(A::status(form), QString("no valid data"));
     QCOMPARE(A::dataBtn(form)->caption(), QString("show data"));
@@ -576,24 +620,149 @@ void TestMainWindow::smallerWindowWorksAndShowsThePictureWhole() {
     QVERIFY(A::shownScene(form) != A::sceneMap(form).convertToFormat(QImage::Format_RGB32));
 }
 
-// After a random lesson of steps, readouts, resets and exposes, what the
-// window shows (its backing store, the picture flushed to the screen) is what a
-// full repaint of the scene area shows, and without the readout a fresh
-// drawing of the cable, at the ratio the test runs at (1, and 2, 1.5 and 1.25
-// in runs of their own under QT_SCALE_FACTOR).
-void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
+// The force view shown, moved with the cable and hidden again leaves every
+// device pixel of the picture as a drawing without it, that is as the
+// picture was before there was a view, at the ratio the test runs at (1, and
+// 2, 1.5 and 1.25 in runs of their own).
+void TestMainWindow::forcesOffIsTodaysPicture() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     qInfo("device pixel ratio %g", form.devicePixelRatioF());
+    const QImage today = onScreen(form);
+    QVERIFY2(difference(today, freshPicture(form)).isEmpty(),
+             qPrintable(difference(today, freshPicture(form))));
+    QVERIFY(!form.forcesShown());
+    QCOMPARE(form.forcesDrawn(), nullptr);
+
+    pressForcesKey(form);
+    QVERIFY(form.forcesShown());
+    QVERIFY(form.forcesDrawn() && form.forcesDrawn()->valid);
+    const QImage withForces = onScreen(form);
+    QVERIFY(withForces != today);
+    QVERIFY2(difference(withForces, freshPicture(form)).isEmpty(),
+             qPrintable(difference(withForces, freshPicture(form))));
+    for (const char* name : {"load1plus", "line2min", "load2plus", "line3min"}) {
+        click(form, name);
+    }
+    QVERIFY(form.forcesShown());
+    pressForcesKey(form);
+    QVERIFY(!form.forcesShown());
+    QCOMPARE(form.forcesDrawn(), nullptr);
+    QVERIFY2(difference(onScreen(form), freshPicture(form, false)).isEmpty(),
+             qPrintable("off again: " + difference(onScreen(form), freshPicture(form, false))));
+    QVERIFY(devicePixels(A::sceneMap(form)) == onScreen(form));
+    for (const char* name : {"line3plus", "load2min", "line2plus", "load1min"}) {
+        click(form, name);
+    }
+    QVERIFY2(difference(onScreen(form), today).isEmpty(),
+             qPrintable("back at the start: " + difference(onScreen(form), today)));
+    // Shown again at the start, it is the very view it was.
+    pressForcesKey(form);
+    QVERIFY2(difference(onScreen(form), withForces).isEmpty(),
+             qPrintable("shown again: " + difference(onScreen(form), withForces)));
+}
+
+// The force view keeps clear of the readout's area whether the readout is
+// shown or not, and showing or hiding the view leaves the readout as it was.
+void TestMainWindow::forcesKeepTheReadoutClear() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    clickData(form);
+    pressForcesKey(form);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    QCOMPARE(A::paintBox(form)->readout().size(), std::size_t(7));
+    QVERIFY(shownScene(form) == withReadout(freshPicture(form), defaultReadout));
+    QVERIFY(shownScene(form) != withReadout(freshPicture(form, false), defaultReadout));
+
+    // Hidden, the readout stays over the picture of the cable alone.
+    pressForcesKey(form);
+    QCOMPARE(A::dataBtn(form)->caption(), QString("hide data"));
+    const QImage alone = freshPicture(form, false);
+    QImage expected = alone.copy();
+    {
+        TCanvas c(&expected);
+        drawReadout(c, readoutRows(form.cable()));
+    }
+    QVERIFY(shownScene(form) == expected);
+
+    // Over a table of cables, each a window's first, the box and every label
+    // of the view keep off the readout: the last two would have the box
+    // where the readout is, in the lower right that the cable leaves free.
+    const QList<QList<int>> cables{{12, 12, 12, 1, 1}, {10, 20, 8, 3, 5},  {24, 24, 2, 1, 25},
+                                   {2, 24, 24, 25, 1}, {24, 1, 1, 25, 25}, {1, 1, 24, 1, 1},
+                                   {1, 1, 24, 5, 13}};
+    for (const QList<int>& cable : cables) {
+        TLesson lesson;
+        lesson.lengths = {std::uint8_t(cable[0]), std::uint8_t(cable[1]), std::uint8_t(cable[2])};
+        lesson.weights = {std::uint8_t(cable[3]), std::uint8_t(cable[4])};
+        lesson.showForces = true;
+        TForm1 started(nullptr, 1.0, lesson);
+        const QString name = QString("cable %1,%2,%3 weights %4,%5")
+                                 .arg(cable[0])
+                                 .arg(cable[1])
+                                 .arg(cable[2])
+                                 .arg(cable[3])
+                                 .arg(cable[4]);
+        QVERIFY2(A::status(started) == "OK", qPrintable(name));
+        QVERIFY2(started.forcesDrawn() && started.forcesDrawn()->valid, qPrintable(name));
+        clickData(started);
+        QCOMPARE(A::paintBox(started)->readout().size(), std::size_t(7));
+        const QRect readout = readoutArea(A::paintBox(started)->readout());
+        const TForceView& view = *started.forcesDrawn();
+        std::vector<QRect> labels{view.polygon.box, view.scaleText.rect};
+        for (const TForceArrow& arrow : view.arrows) {
+            if (arrow.label.shown) {
+                labels.push_back(arrow.label.rect);
+            }
+        }
+        for (const QRect& label : labels) {
+            QVERIFY2(!label.intersects(readout),
+                     qPrintable(QString("%1: %2,%3 %4x%5 meets the readout")
+                                    .arg(name)
+                                    .arg(label.x())
+                                    .arg(label.y())
+                                    .arg(label.width())
+                                    .arg(label.height())));
+        }
+    }
+}
+
+void TestMainWindow::repaintsOnlyWhatChangedYetShowAll_data() {
+    QTest::addColumn<bool>("forces"); // the forces key among the events, the view on at start
+    QTest::newRow("the cable") << false;
+    QTest::newRow("the force view shown and hidden") << true;
+}
+
+// After a random lesson of steps, readouts, resets and exposes (and the force
+// view shown and hidden), what the window shows (its backing store, the
+// picture flushed to the screen) is what a full repaint of the scene area
+// shows, and without the readout a fresh drawing of the cable, at the ratio
+// the test runs at (1, and 2, 1.5 and 1.25 in runs of their own under
+// QT_SCALE_FACTOR).
+void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
+    QFETCH(bool, forces);
+    TLesson start;
+    start.showForces = forces;
+    TForm1 form(nullptr, 1.0, start);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    qInfo("device pixel ratio %g", form.devicePixelRatioF());
     QVERIFY(!onScreen(form).isNull());
+    QCOMPARE(form.forcesShown(), forces);
     QStringList names{"line1plus", "line1min",  "load1plus", "load1min",  "line2plus",
                       "line2min",  "load2plus", "load2min",  "line3plus", "line3min"};
     QRandomGenerator random(20261223);
     QString lesson;
+    int shown = 0, boxMoves = 0;
     for (int round = 0; round < 150; ++round) {
-        const int what = random.bounded(20);
-        if (what < 14) {
+        const std::optional<QPoint> boxBefore = boxPlace(form);
+        const int what = random.bounded(forces ? 22 : 20);
+        if (what >= 20) {
+            pressForcesKey(form);
+            lesson += form.forcesShown() ? "forces-on " : "forces-off ";
+        } else if (what < 14) {
             const QString name = names[random.bounded(names.size())];
             click(form, name);
             lesson += name + ' ';
@@ -616,6 +785,8 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
             QFAIL(
                 qPrintable("the screen differs from a full repaint (" + d + ") after: " + lesson));
         }
+        shown += form.forcesShown();
+        boxMoves += boxBefore && boxPlace(form) && boxPlace(form) != boxBefore;
         // Without the readout, what is shown is the cable's picture drawn
         // afresh, pixel for pixel, at its place.
         if (A::dataBtn(form)->Tag() == 0) {
@@ -625,22 +796,31 @@ void TestMainWindow::repaintsOnlyWhatChangedYetShowAll() {
             QVERIFY(devicePixels(A::sceneMap(form)) == full);
         }
     }
+    qInfo("the force view shown after %d of 150 events, its box moved by %d", shown, boxMoves);
+    QVERIFY(!forces || (shown > 30 && shown < 120));
 }
 
 void TestMainWindow::walkOutAndBackShowsAFreshDrawing_data() {
     QTest::addColumn<qreal>("scale"); // the window's own, on a screen too small for it
-    QTest::newRow("full size") << 1.0;
-    QTest::newRow("0.76, 1366x768") << 0.76;
-    QTest::newRow("0.71, 1600x900 at 120 dpi") << 0.71;
+    QTest::addColumn<bool>("forces"); // with the force view
+    QTest::newRow("full size") << 1.0 << false;
+    QTest::newRow("0.76, 1366x768") << 0.76 << false;
+    QTest::newRow("0.71, 1600x900 at 120 dpi") << 0.71 << false;
+    QTest::newRow("full size, forces") << 1.0 << true;
+    QTest::newRow("0.76, 1366x768, forces") << 0.76 << true;
+    QTest::newRow("0.71, 1600x900 at 120 dpi, forces") << 0.71 << true;
 }
 
 // Step by step out and back again, the window shows a fresh drawing of each
 // cable, and at the end the very picture it started with; the same cable
 // reached in another order is the same picture. At every ratio the test is
-// run at, at full size and smaller.
+// run at, at full size and smaller, with the force view and without.
 void TestMainWindow::walkOutAndBackShowsAFreshDrawing() {
     QFETCH(qreal, scale);
-    TForm1 form(nullptr, scale);
+    QFETCH(bool, forces);
+    TLesson start;
+    start.showForces = forces;
+    TForm1 form(nullptr, scale, start);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     qInfo("device pixel ratio %g, scale %g", form.devicePixelRatioF(), scale);
@@ -653,16 +833,25 @@ void TestMainWindow::walkOutAndBackShowsAFreshDrawing() {
     const auto opposite = [](QString name) {
         return name.endsWith("plus") ? name.replace("plus", "min") : name.replace("min", "plus");
     };
+    // With the view, the box is laid out afresh from where it was before the
+    // step, so that it keeps its place while that covers nothing.
+    int boxMoves = 0;
     const auto walk = [&](const QStringList& names, const QString& way) {
         for (const QString& name : names) {
             const QImage before = onScreen(form);
+            const std::optional<QPoint> boxBefore = boxPlace(form);
             click(form, name);
             const QImage after = onScreen(form);
+            boxMoves += boxPlace(form) != boxBefore;
             if (after == before) {
                 return QString("%1 %2 changed nothing").arg(way, name);
             }
-            if (const QString d = difference(after, freshPicture(form)); !d.isEmpty()) {
+            if (const QString d = difference(after, freshPicture(form, true, boxBefore));
+                !d.isEmpty()) {
                 return QString("%1 %2: %3").arg(way, name, d);
+            }
+            if (forces && difference(after, freshPicture(form, false)).isEmpty()) {
+                return QString("%1 %2 shows no forces").arg(way, name);
             }
         }
         return QString();
@@ -692,6 +881,17 @@ void TestMainWindow::walkOutAndBackShowsAFreshDrawing() {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(difference(onScreen(form), atTheEnd).isEmpty(),
              qPrintable("reached in another order: " + difference(onScreen(form), atTheEnd)));
+    if (forces) {
+        // Line 2 shortened lifts the cable into the box, which moves off it:
+        // the screen shows where it was and is.
+        click(form, "resetBtn");
+        const int movesBefore = boxMoves;
+        fault = walk(QStringList(8, "line2min") + QStringList(8, "line2plus"), "line 2");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        qInfo("the force view's box moved in %d of the steps, %d of them on line 2's walk",
+              boxMoves, boxMoves - movesBefore);
+        QVERIFY(boxMoves > movesBefore);
+    }
 }
 
 // A step's picture is in the window's buffer, and flushed to the screen,

@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(TWriteFailure)
 
 namespace {
 
-TLesson lessonOf(const QList<int>& cable, bool showData = false) {
+TLesson lessonOf(const QList<int>& cable, bool showData = false, bool showForces = false) {
     TLesson lesson;
     for (int i = 0; i < 3; ++i) {
         lesson.lengths[std::size_t(i)] = std::uint8_t(cable[i]);
@@ -55,6 +55,7 @@ TLesson lessonOf(const QList<int>& cable, bool showData = false) {
         lesson.weights[std::size_t(i)] = std::uint8_t(cable[3 + i]);
     }
     lesson.showData = showData;
+    lesson.showForces = showForces;
     return lesson;
 }
 
@@ -189,6 +190,7 @@ private slots:
     void shortcutsWorkAnywhereInTheWindow_data();
     void shortcutsWorkAnywhereInTheWindow();
     void lessonStartsTheWindow();
+    void forcesLeaveTheWindowAsShown();
 
 private:
     QTemporaryDir home;
@@ -235,22 +237,29 @@ void TestPictureExport::pngIsTheWindowsPicture_data() {
     QTest::addColumn<bool>("readout");
     QTest::addColumn<QStringList>("presses"); // buttons clicked before, so the picture is redrawn
     QTest::addColumn<qreal>("scale");         // the window's own, on a small screen
+    QTest::addColumn<bool>("forces");         // with the force view
 
     QTest::newRow("starting cable")
-        << QList<int>{12, 12, 12, 1, 1} << false << QStringList{} << 1.0;
+        << QList<int>{12, 12, 12, 1, 1} << false << QStringList{} << 1.0 << false;
     QTest::newRow("starting cable, readout")
-        << QList<int>{12, 12, 12, 1, 1} << true << QStringList{} << 1.0;
+        << QList<int>{12, 12, 12, 1, 1} << true << QStringList{} << 1.0 << false;
     QTest::newRow("10 20 8, 3 5, readout")
-        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 1.0;
+        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 1.0 << false;
     QTest::newRow("load below the picture")
-        << QList<int>{24, 24, 2, 1, 25} << false << QStringList{} << 1.0;
+        << QList<int>{24, 24, 2, 1, 25} << false << QStringList{} << 1.0 << false;
     QTest::newRow("after presses, readout again")
         << QList<int>{16, 17, 17, 25, 1} << true << QStringList{"load2plus", "line1min", "dataBtn"}
-        << 1.0;
+        << 1.0 << false;
     QTest::newRow("window at 0.76")
-        << QList<int>{10, 20, 8, 3, 5} << false << QStringList{} << 0.76;
+        << QList<int>{10, 20, 8, 3, 5} << false << QStringList{} << 0.76 << false;
     QTest::newRow("window at 0.76, readout")
-        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 0.76;
+        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 0.76 << false;
+    QTest::newRow("10 20 8, 3 5, forces, readout")
+        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 1.0 << true;
+    QTest::newRow("forces after presses") << QList<int>{16, 17, 17, 25, 1} << false
+                                          << QStringList{"load2plus", "line1min"} << 1.0 << true;
+    QTest::newRow("window at 0.76, forces, readout")
+        << QList<int>{10, 20, 8, 3, 5} << true << QStringList{} << 0.76 << true;
 }
 
 // At the screen's own pixels the PNG is what the scene area shows, readout
@@ -260,16 +269,19 @@ void TestPictureExport::pngIsTheWindowsPicture() {
     QFETCH(bool, readout);
     QFETCH(QStringList, presses);
     QFETCH(qreal, scale);
-    const auto form = windowWith(lessonOf(cable, readout), scale);
+    QFETCH(bool, forces);
+    const auto form = windowWith(lessonOf(cable, readout, forces), scale);
     for (const QString& name : presses) {
         QTest::mouseClick(button(*form, qPrintable(name)), Qt::LeftButton);
     }
     QCOMPARE(A::paintBox(*form)->readout().empty(), !readout);
+    QCOMPARE(form->forcesDrawn() != nullptr, forces);
     const QImage area = A::shownScene(*form);
     const qreal ratio = form->devicePixelRatioF();
-    const QImage png = QImage::fromData(
-        pngBytes(pictureImage(A::model(*form), A::paintBox(*form)->readout(), scale, ratio)),
-        "PNG");
+    const QImage png =
+        QImage::fromData(pngBytes(pictureImage(A::model(*form), A::paintBox(*form)->readout(),
+                                               scale, ratio, form->forcesDrawn())),
+                         "PNG");
     // The area's edges are rounded to the scale and then to the ratio, the
     // picture's to both at once: at 0.76 on a screen of ratio 2 the area is
     // a device pixel wider than the picture, and that pixel shows none of it.
@@ -695,7 +707,8 @@ void TestPictureExport::menuListsTheActionsWithShortcuts_data() {
     QTest::newRow("Shift+F10") << "Shift+F10";
 }
 
-// The menu of the picture lists copy, save and print with their shortcuts;
+// The menu of the picture lists copy, save and print with their shortcuts,
+// and apart from them the force view's entry with its check mark and key;
 // choosing by its key does the action.
 void TestPictureExport::menuListsTheActionsWithShortcuts() {
     QFETCH(QString, how);
@@ -710,8 +723,12 @@ void TestPictureExport::menuListsTheActionsWithShortcuts() {
         }
         poll->stop();
         for (QAction* action : menu->actions()) {
-            entries << action->text() + ' ' + action->shortcut().toString() +
-                           (action->isShortcutVisibleInContextMenu() ? "" : " (hidden)");
+            entries << (action->isSeparator()
+                            ? QString("--")
+                            : action->text() + ' ' + action->shortcut().toString() +
+                                  (action->isCheckable() ? (action->isChecked() ? " [x]" : " [ ]")
+                                                         : "") +
+                                  (action->isShortcutVisibleInContextMenu() ? "" : " (hidden)"));
         }
         QTest::keyClick(menu, Qt::Key_C);
     });
@@ -730,7 +747,8 @@ void TestPictureExport::menuListsTheActionsWithShortcuts() {
         picture->setFocus(Qt::TabFocusReason);
         QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
     }
-    QTRY_COMPARE(entries, (QStringList{"&Copy Ctrl+C", "&Save… Ctrl+S", "&Print… Ctrl+P"}));
+    QTRY_COMPARE(entries, (QStringList{"&Copy Ctrl+C", "&Save… Ctrl+S", "&Print… Ctrl+P", "--",
+                                       "Show &forces F [ ]"}));
     QTRY_COMPARE(A::status(*form), pictureCopiedText());
 }
 
@@ -792,6 +810,64 @@ void TestPictureExport::lessonStartsTheWindow() {
     QCOMPARE(A::dataBtn(*form)->caption(), QString("show data"));
     QTest::mouseClick(button(*form, "resetBtn"), Qt::LeftButton);
     QCOMPARE(A::values(*form), (QList<QString>{"12", "1", "12", "1", "12"}));
+}
+
+// With the force view on, the clipboard's image, the PNG and SVG saved and
+// the page printed are the picture the window shows, view and all, the
+// view's box where the window has it; off again, none has any of it.
+void TestPictureExport::forcesLeaveTheWindowAsShown() {
+    const auto form = windowWith(lessonOf({10, 20, 8, 3, 5}, true, true));
+    for (const char* name : {"line2min", "line2min", "dataBtn"}) {
+        QTest::mouseClick(button(*form, name), Qt::LeftButton);
+    }
+    QVERIFY(form->forcesShown() && form->forcesDrawn());
+    QCOMPARE(A::dataBtn(*form)->caption(), QString("hide data"));
+    QImage shown = A::shownScene(*form);
+    const auto exports = [&] {
+        QStringList seen;
+        form->copyPicture();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        if (const TDifference d = difference(copied, shown); d.pixels != 0) {
+            seen << QString("the clipboard: %1 pixels differ").arg(d.pixels);
+        }
+        for (const QString file : {"cable.png", "cable.svg"}) {
+            whenShown<QFileDialog>([&](QFileDialog* dialog) {
+                typeName(dialog, file);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            form->savePicture();
+        }
+        if (const TDifference d = difference(QImage(home.filePath("cable.png")), shown);
+            d.pixels != 0) {
+            seen << QString("the PNG: %1 pixels differ").arg(d.pixels);
+        }
+        QFile svg(home.filePath("cable.svg"));
+        seen << (svg.open(QIODevice::ReadOnly) && svg.readAll().contains(">Force polygon<")
+                     ? "the SVG's polygon"
+                     : "");
+        whenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        form->printPicture();
+        QString why;
+        const QString printed = QString::fromUtf8(
+            runTool("pdftotext", {"-layout", home.filePath("cable-10-18-8-w3-5.pdf"), "-"}, &why));
+        seen << (why.isEmpty() ? "" : why)
+             << (printed.contains("Force polygon") ? "the page's polygon" : "");
+        seen.removeAll("");
+        for (const QString& name : QDir(home.path()).entryList(QDir::Files)) {
+            QFile::remove(home.filePath(name));
+        }
+        return seen;
+    };
+    QCOMPARE(exports(), (QStringList{"the SVG's polygon", "the page's polygon"}));
+
+    QTest::keyClick(form.get(), Qt::Key_F);
+    QVERIFY(!form->forcesShown());
+    QCOMPARE(A::dataBtn(*form)->caption(), QString("hide data"));
+    QVERIFY(A::shownScene(*form) != shown);
+    shown = A::shownScene(*form);
+    QCOMPARE(difference(shown, pictureImage(A::model(*form), A::paintBox(*form)->readout())).pixels,
+             0);
+    QCOMPARE(exports(), QStringList{});
 }
 
 QTEST_MAIN(TestPictureExport)

@@ -4,15 +4,21 @@
 
 // A long lesson in a few seconds: tens of thousands of random presses,
 // releases, repeat ticks, resets, readouts and help requests on the window,
-// with the window, the model and the picture checked against each other
-// after every one. Seeds are fixed; a failure names its seed and event.
+// and in some the force view shown and hidden, with the window, the model and
+// the picture checked against each other after every one. Seeds are fixed; a
+// failure names its seed and event.
 
+#include "forces.h"
 #include "form_test_access.h"
+#include "readout.h"
 
 #include <QDesktopServices>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 using A = TFormTestAccess;
 
@@ -70,9 +76,16 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
     if (expectFreshPicture) {
         // The scene area shows this cable: each hanger and block where the mapping puts them.
         const QImage& shown = A::sceneMap(form);
-        // Load 2 is drawn last: its hanger and block may cover load 1's.
+        // Load 2 is drawn last: its hanger and block may cover load 1's,
+        // and the force view, where shown, may cover either.
         const QPoint p2 = scenePixel(m.loadPt[2].x, m.loadPt[2].y);
         const QRect load2Drawing(p2.x() - 22, p2.y() - 2, 44, 124);
+        const std::vector<QRect> view =
+            form.forcesDrawn() ? form.forcesDrawn()->places() : std::vector<QRect>();
+        const auto underView = [&](QPoint at) {
+            return std::any_of(view.begin(), view.end(),
+                               [&](const QRect& place) { return place.contains(at); });
+        };
         for (std::size_t i = 1; i <= 2; ++i) {
             const QPoint p = scenePixel(m.loadPt[i].x, m.loadPt[i].y);
             const struct {
@@ -83,7 +96,8 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
                           {p + QPoint(-15, 65), qRgb(192, 192, 192)},
                           {p + QPoint(-20, 90), qRgb(0, 0, 0)}};
             for (const auto& probe : probes) {
-                const bool covered = i == 1 && load2Drawing.contains(probe.at);
+                const bool covered =
+                    (i == 1 && load2Drawing.contains(probe.at)) || underView(probe.at);
                 if (shown.rect().contains(probe.at) && !covered &&
                     shown.pixel(probe.at) != probe.colour) {
                     return QString("load %1 drawn elsewhere: pixel %2,%3")
@@ -101,25 +115,31 @@ QString fault(TForm1& form, const QString& statusBefore, bool expectFreshPicture
 
 void TestSession::randomLesson_data() {
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("seed 1") << quint32(1);
-    QTest::newRow("seed 20261222") << quint32(20261222);
-    QTest::newRow("seed 77") << quint32(77);
+    QTest::addColumn<bool>("forces"); // the forces key among the events, the view on at start
+    QTest::newRow("seed 1") << quint32(1) << false;
+    QTest::newRow("seed 20261222") << quint32(20261222) << false;
+    QTest::newRow("seed 77") << quint32(77) << false;
+    QTest::newRow("seed 5, forces") << quint32(5) << true;
+    QTest::newRow("seed 20261226, forces") << quint32(20261226) << true;
 }
 
 void TestSession::randomLesson() {
     QFETCH(quint32, seed);
+    QFETCH(bool, forces);
     QRandomGenerator random(seed);
     constexpr int events = 10000;
 
     // Events go straight to the buttons, as the mouse grab delivers them;
     // the window is painted only now and then, which keeps the lesson quick.
-    TForm1 form;
+    TLesson start;
+    start.showForces = forces;
+    TForm1 form(nullptr, 1.0, start);
     QTimer* timer = A::timer(form);
     const auto widget = [&](const char* name) { return form.findChild<QWidget*>(name); };
 
     const char* held = nullptr; // the adjust button being held, if any
     Qt::MouseButton heldWith = Qt::NoButton;
-    int steps = 0, ticks = 0, helps = 0, drawn = 0;
+    int steps = 0, ticks = 0, helps = 0, drawn = 0, toggles = 0, drawnWithForces = 0;
     for (int event = 0; event < events; ++event) {
         const QString statusBefore = A::status(form);
         const QList<QString> valuesBefore = A::values(form);
@@ -127,7 +147,18 @@ void TestSession::randomLesson() {
         QString what;
 
         const int kind = random.bounded(100);
-        if (held) {
+        if (forces && random.bounded(40) == 0) {
+            // The forces key, a button held or not; it searches nothing.
+            what = "forces key";
+            QTest::keyClick(&form, Qt::Key_F);
+            ++toggles;
+            if (form.forcesShown() != (toggles % 2 == 0)) {
+                QFAIL(qPrintable(QString("seed %1 event %2: the forces key left the view %3")
+                                     .arg(seed)
+                                     .arg(event)
+                                     .arg(form.forcesShown() ? "on" : "off")));
+            }
+        } else if (held) {
             if (kind < 55 && timer->isActive()) {
                 what = "tick";
                 form.Timer1Timer(); // the timer's tick, without waiting for it
@@ -185,9 +216,22 @@ void TestSession::randomLesson() {
         const bool fresh = searched && A::status(form) == "OK" && A::dataBtn(form)->Tag() == 0;
         QString problem = fault(form, statusBefore, fresh);
         if (problem.isEmpty() && fresh && ++drawn % 25 == 0) {
-            // The picture after any lesson is a first drawing of its cable.
+            // The picture after any lesson is a first drawing of its cable,
+            // with the force view laid out afresh where it is shown, clear of
+            // the readout and its box where the window has it.
+            std::optional<TForceView> view;
+            if (form.forcesShown()) {
+                TForceSurroundings around;
+                around.keepClear.push_back(readoutArea(readoutRows(form.cable())));
+                if (form.forcesDrawn()) {
+                    around.previousBox = form.forcesDrawn()->polygon.box.topLeft();
+                }
+                view = layoutForces(form.cable(), around);
+                ++drawnWithForces;
+            }
             TSceneMap first;
-            if (!paintScene(first, form.cable()) || first.image != A::sceneMap(form)) {
+            if (!paintScene(first, form.cable(), view ? &*view : nullptr) ||
+                first.image != A::sceneMap(form)) {
                 problem = "the picture is not a first drawing of the cable";
             }
         }
@@ -212,9 +256,11 @@ void TestSession::randomLesson() {
     if (held) {
         QTest::mouseRelease(widget(held), heldWith);
     }
-    qInfo("seed %u: %d events, %d presses, %d ticks, %d help requests", seed, events, steps, ticks,
-          helps);
+    qInfo("seed %u: %d events, %d presses, %d ticks, %d help requests, %d times the forces key, "
+          "%d first drawings compared, %d of them with the view",
+          seed, events, steps, ticks, helps, toggles, drawn / 25, drawnWithForces);
     QVERIFY(steps > 1000 && ticks > 1000);
+    QVERIFY(!forces || (toggles > 100 && drawnWithForces > 10));
     // Each left click on Help opens the page once, and nothing else does.
     QCOMPARE(help.opened, helps);
 }
