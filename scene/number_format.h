@@ -13,7 +13,10 @@
 // A value with a fixed number of decimals, rounded, at least one digit before
 // the locale's decimal separator, a leading minus for negatives (never for a
 // value that rounds to zero), no grouping. The digits are 0-9 and the minus
-// is "-" whatever the locale's own digits.
+// is "-" whatever the locale's own digits; where the locale has digits of its
+// own or the Arabic decimal mark (Arabic, Persian), the separator is the full
+// stop, since the Arabic mark between the digits 0-9 reads as a thousands
+// comma.
 QString formatFixed(double value, int decimals, const QLocale& locale = QLocale());
 // The readout's "#0.000": formatFixed with three decimals.
 QString formatFloat(double value, const QLocale& locale = QLocale());

@@ -6,7 +6,7 @@
     <message>
         <source>OK</source>
         <extracomment>The status line after every change that worked</extracomment>
-        <translation>تم</translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>error: limits exceeded</source>
@@ -151,12 +151,12 @@
     <message>
         <source>Printed to %1</source>
         <extracomment>The status line, and said, when the picture was printed to a PDF file: %1 is the file&apos;s name</extracomment>
-        <translation>طُبعت الصورة في %1</translation>
+        <translation>طُبعت الصورة في الملف %1</translation>
     </message>
     <message>
         <source>Could not print to %1: %2</source>
         <extracomment>The status line, and said: %1 is the PDF file&apos;s name, %2 why it was not written, such as &quot;the disk is full&quot;</extracomment>
-        <translation>تعذّرت الطباعة في %1: %2</translation>
+        <translation>تعذّرت الطباعة في الملف %1: %2</translation>
     </message>
     <message>
         <source>Could not print: the printer %1 cannot be used</source>
@@ -204,7 +204,7 @@
     <message>
         <source>decrease load %1</source>
         <extracomment>A button&apos;s name for a screen reader: it makes the weight of load %1 lighter. Load: a weight hanging from the cable</extracomment>
-        <translation>تخفيف الحمل %1</translation>
+        <translation>إنقاص الحمل %1</translation>
     </message>
     <message>
         <source>line %1 length %2</source>
@@ -239,7 +239,7 @@
     <message>
         <source>Load 1 hangs at %1 and load 2 at %2, in units from the left support, y downwards.</source>
         <extracomment>%1 and %2 are each a place such as &quot;x 6.5, y 7.3&quot;; the support is the fixed point the cable hangs from</extracomment>
-        <translation>يتدلّى الحمل 1 عند %1، والحمل 2 عند %2، بوحدات الطول من المسند الأيسر، وy نحو الأسفل.</translation>
+        <translation>يتدلّى الحمل 1 عند %1، والحمل 2 عند %2، بوحدات الطول مقيسةً من المسند الأيسر، وy موجب إلى الأسفل.</translation>
     </message>
     <message>
         <source>From left to right, %1, %2 and %3.</source>
@@ -268,17 +268,17 @@
     <message>
         <source>load %1 is at its heaviest, %2</source>
         <extracomment>Said when increasing load %1 does nothing: its weight is already %2, the most it can be</extracomment>
-        <translation>بلغ وزن الحمل %1 أقصاه، %2</translation>
+        <translation>بلغ وزن الحمل %1 حدّه الأقصى، %2</translation>
     </message>
     <message>
         <source>load %1 is at its lightest, %2</source>
         <extracomment>Said when decreasing load %1 does nothing: its weight is already %2, the least it can be</extracomment>
-        <translation>بلغ وزن الحمل %1 أدناه، %2</translation>
+        <translation>بلغ وزن الحمل %1 حدّه الأدنى، %2</translation>
     </message>
     <message>
         <source>line %1 is at its longest, %2</source>
         <extracomment>Said when lengthening line %1 does nothing: it is already %2 units long, the most it can be</extracomment>
-        <translation>بلغ طول الجزء %1 أقصاه، %2</translation>
+        <translation>بلغ طول الجزء %1 حدّه الأقصى، %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the longest the cable can be</source>
@@ -288,7 +288,7 @@
     <message>
         <source>line %1 is at its shortest, %2</source>
         <extracomment>Said when shortening line %1 does nothing: it is already %2 units long, the least it can be</extracomment>
-        <translation>بلغ طول الجزء %1 أدناه، %2</translation>
+        <translation>بلغ طول الجزء %1 حدّه الأدنى، %2</translation>
     </message>
     <message>
         <source>the three lines add up to %1, the shortest the cable can be</source>
@@ -308,12 +308,12 @@
     <message>
         <source>line %1 length %2, its longest</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, the most a line can be</extracomment>
-        <translation>طول الجزء %1 يساوي %2، وهو أقصى طول له</translation>
+        <translation>طول الجزء %1 يساوي %2، وهو حدّه الأقصى</translation>
     </message>
     <message>
         <source>line %1 length %2, its shortest</source>
         <extracomment>Said where a held button stopped: line %1 is %2 units long, the least a line can be</extracomment>
-        <translation>طول الجزء %1 يساوي %2، وهو أدنى طول له</translation>
+        <translation>طول الجزء %1 يساوي %2، وهو حدّه الأدنى</translation>
     </message>
     <message>
         <source>line %1 length %2; the three lines add up to %3, the longest the cable can be</source>
@@ -328,12 +328,12 @@
     <message>
         <source>load %1 weight %2, its heaviest</source>
         <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the most it can</extracomment>
-        <translation>وزن الحمل %1 يساوي %2، وهو أقصى وزن له</translation>
+        <translation>وزن الحمل %1 يساوي %2، وهو حدّه الأقصى</translation>
     </message>
     <message>
         <source>load %1 weight %2, its lightest</source>
         <extracomment>Said where a held button stopped: load %1 weighs %2 force units, the least it can</extracomment>
-        <translation>وزن الحمل %1 يساوي %2، وهو أدنى وزن له</translation>
+        <translation>وزن الحمل %1 يساوي %2، وهو حدّه الأدنى</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -433,12 +433,12 @@
     <message>
         <source>At load %1 the weight %2 is held by line %3, pulling %4 with %5, and line %6, pulling %7 with %8.</source>
         <extracomment>The balance at a load, in the picture&apos;s description while the forces are shown: load %1 with weight %2 (a whole number) hangs from line %3 and line %6; %4 and %7 are the ways they pull it (such as &quot;up and to the left&quot;), %5 and %8 their tensions (decimal numbers such as 3.10)</extracomment>
-        <translation>عند الحمل %1 يُحمل الوزن %2 بالجزء %3 الذي يشدّ %4 بقوة %5، وبالجزء %6 الذي يشدّ %7 بقوة %8.</translation>
+        <translation>عند الحمل %1 يُحمل الوزن %2 بجزأين: الجزء %3 يشدّه %4 بقوة %5، والجزء %6 يشدّه %7 بقوة %8.</translation>
     </message>
     <message>
         <source>In the force polygon the weights %1 and %2 stand one under the other, %3 in all, and the rays from the pole along the three lines close it: line 1 carries %4 of the weight up to the left support, line 3 the other %5 up to the right support, and all three pull sideways with %6.</source>
         <extracomment>The force polygon in the picture&apos;s description: %1 and %2 are the two weights and %3 their sum (whole numbers); line 1 carries %4 of it, line 3 the rest, %5; every line pulls sideways with %6 (decimal numbers such as 2.92)</extracomment>
-        <translation>في مضلع القوى يقف الوزنان %1 و%2 أحدهما تحت الآخر، ومجموعهما %3، وتغلقه الأشعة الخارجة من القطب موازيةً للأجزاء الثلاثة: يحمل الجزء 1 من هذا الوزن %4 صعودًا إلى المسند الأيسر، ويحمل الجزء 3 الباقي %5 صعودًا إلى المسند الأيمن، وتشدّ الأجزاء الثلاثة أفقيًا بقوة %6.</translation>
+        <translation>في مضلع القوى يُرسم الوزنان %1 و%2 أحدهما تحت الآخر، ومجموعهما %3، وتُغلقه الأشعة الخارجة من القطب موازيةً للأجزاء الثلاثة: ينقل الجزء 1 من هذا المجموع %4 إلى المسند الأيسر، وينقل الجزء 3 الباقي، %5، إلى المسند الأيمن، والشد الأفقي في الأجزاء الثلاثة واحد ويساوي %6.</translation>
     </message>
     <message>
         <source>Forces shown: arrows at the loads and the force polygon.</source>
@@ -538,7 +538,7 @@
     <message>
         <source>cannot open a window: Qt has no window system &quot;%1&quot; here (QT_QPA_PLATFORM); unset QT_QPA_PLATFORM, or set it to xcb</source>
         <extracomment>%1 is the name of a window system such as xcb; QT_QPA_PLATFORM and xcb stay as they are</extracomment>
-        <translation>تعذّر فتح نافذة: ليس لدى Qt هنا نظام النوافذ &quot;%1&quot; (QT_QPA_PLATFORM)؛ ألغِ ضبط QT_QPA_PLATFORM، أو اضبطه على xcb</translation>
+        <translation>تعذّر فتح نافذة: ليس لدى Qt هنا نظام النوافذ &quot;%1&quot; (QT_QPA_PLATFORM)؛ احذف المتغير QT_QPA_PLATFORM، أو اضبطه على xcb</translation>
     </message>
     <message>
         <source>cannot open a window: no X server answers on display &quot;%1&quot; (DISPLAY); start Zerlinth from a desktop session, or set DISPLAY to a running X server</source>
@@ -558,12 +558,12 @@
     <message>
         <source>%1 needs a value, such as %1 %2</source>
         <extracomment>%1 is an option as the user wrote it (--lengths), %2 an example of its value</extracomment>
-        <translation>يحتاج %1 إلى قيمة، مثل %1 %2</translation>
+        <translation>يحتاج الخيار %1 إلى قيمة، مثل %1 %2</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
         <extracomment>%1 is an option as the user wrote it, such as --show-data</extracomment>
-        <translation>لا يأخذ %1 أي قيمة</translation>
+        <translation>لا يأخذ الخيار %1 أي قيمة</translation>
     </message>
     <message>
         <source>the command line cannot be read; zerlinth --help lists the options</source>
@@ -573,11 +573,11 @@
     <message>
         <source>--lengths takes three lengths separated by commas, such as 10,20,8; &quot;%1&quot; has %2</source>
         <extracomment>%1 is the value given to --lengths, %2 how many numbers it holds</extracomment>
-        <translation>يأخذ --lengths ثلاثة أطوال تفصل بينها فواصل، مثل 10,20,8؛ وفي &quot;%1&quot; منها %2</translation>
+        <translation>يأخذ الخيار --lengths ثلاثة أطوال تفصل بينها فواصل، مثل 10,20,8؛ وعددها في &quot;%1&quot; هو %2</translation>
     </message>
     <message>
         <source>--weights takes two weights separated by commas, such as 3,5; &quot;%1&quot; has %2</source>
-        <translation>يأخذ --weights وزنين تفصل بينهما فاصلة، مثل 3,5؛ وفي &quot;%1&quot; منها %2</translation>
+        <translation>يأخذ الخيار --weights وزنين تفصل بينهما فاصلة، مثل 3,5؛ وعددها في &quot;%1&quot; هو %2</translation>
     </message>
     <message>
         <source>each length must be a whole number; &quot;%1&quot; is not one</source>
@@ -674,7 +674,7 @@
     <message>
         <source>With --export to a PNG file: %1, %2 or %3 pixels of the image to each pixel of the picture on the screen (%1 without this option).</source>
         <extracomment>--scale: %1, %2 and %3 are the scales it takes (1, 2, 4); --export stays as it is</extracomment>
-        <translation>مع --export إلى ملف PNG: %1 أو %2 أو %3 بكسل في الصورة لكل بكسل من الرسم على الشاشة (%1 دون هذا الخيار).</translation>
+        <translation>مع --export إلى ملف PNG: %1 أو %2 أو %3 بكسل في الملف لكل بكسل من الصورة على الشاشة (%1 دون هذا الخيار).</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -684,7 +684,7 @@
     <message>
         <source>Practise statics with a cable of three lines carrying two loads. Without options Zerlinth opens its window with the starting cable, the one reset brings back.</source>
         <extracomment>--help: what the program is and does without options</extracomment>
-        <translation>تدرّب على علم السكون بحبل من ثلاثة أجزاء يحمل حملين. دون خيارات يفتح Zerlinth نافذته بالحبل في وضعه الابتدائي، وهو ما يعيده زر &quot;إعادة ضبط&quot;.</translation>
+        <translation>تدرّب على الاستاتيكا بحبل من ثلاثة أجزاء يحمل حملين. دون خيارات يفتح Zerlinth نافذته بالحبل في وضعه الابتدائي، وهو الحبل الذي يعيده الزر &quot;إعادة ضبط&quot;.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -704,7 +704,7 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later; it comes with no warranty.</source>
         <extracomment>--version: the line under the version</extracomment>
-        <translation>برنامج حر بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أي إصدار لاحق؛ ويأتي دون أي ضمان.</translation>
+        <translation>برنامج حر بموجب رخصة جنو العمومية (GNU GPL)، الإصدار 3 أو أي إصدار لاحق؛ ويُقدَّم دون أي ضمان.</translation>
     </message>
     <message>
         <source>there is no folder %1</source>

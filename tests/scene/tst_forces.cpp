@@ -702,8 +702,9 @@ void TestForces::numbersInTheLocale() {
     QCOMPARE(german.polygon.scaleText.text, QString("1 force unit = 0,4 units of length"));
     a.locale = QLocale(QLocale::Arabic, QLocale::Egypt);
     const TForceView arabic = layoutForces(m, a);
-    QCOMPARE(arabic.arrows[1].label.text, QString::fromUtf8("3٫10"));
-    QVERIFY2(arabic.scaleText.text.contains(QString::fromUtf8("0٫3")),
+    // Arabic with the digits 0-9 takes the full stop, as glibc's ar_EG does.
+    QCOMPARE(arabic.arrows[1].label.text, QString("3.10"));
+    QVERIFY2(arabic.scaleText.text.contains("0.3") && !arabic.scaleText.text.contains(u'\u066B'),
              qPrintable(arabic.scaleText.text));
 }
 

@@ -9,7 +9,8 @@
 // ZERLINTH_REQUIRE_TRANSLATIONS on, every text must also be translated and
 // finished; off, the unfinished ones are counted and the row is skipped.
 // And in every translated text, the help pages and the menu and AppStream
-// entries too, a Latin digit never stands beside the Arabic decimal mark.
+// entries too, a Latin digit never stands beside the Arabic decimal mark; in
+// Arabic an angle keeps its degree sign after the number.
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,7 @@ private slots:
     void everyTextTranslated();
     void latinDigitsTakeTheFullStop_data();
     void latinDigitsTakeTheFullStop();
+    void arabicAnglesKeepTheDegreeSignAfter();
 };
 
 void TestTranslationGate::everyTextTranslated_data() {
@@ -214,12 +216,64 @@ void TestTranslationGate::latinDigitsTakeTheFullStop() {
             }
         }
     }
-    QEXPECT_FAIL("ar help page", "the Arabic decimal mark is mended with the translations",
-                 Continue);
     QVERIFY2(
         found.isEmpty(),
         qPrintable(QString("%1 Latin digits beside the Arabic decimal mark:\n").arg(found.size()) +
                    found.join(u'\n')));
+}
+
+// After Arabic letters the bidi algorithm takes digits for Arabic numbers,
+// which leave a degree sign to the paragraph's direction: in Arabic running
+// text "57.20°" shows as "°57.20". So an angle in the Arabic help page stands
+// in a span of its own direction (<span dir="ltr">57.20°</span>), and the
+// texts that cannot hold one (the window's, the menu and AppStream entries)
+// write the word for degrees. The help's figures are drawn left to right.
+void TestTranslationGate::arabicAnglesKeepTheDegreeSignAfter() {
+    const QRegularExpression angle(QStringLiteral("\\d\\s*\u00B0"));
+    const QString root = ZERLINTH_SOURCE_DIR;
+    QStringList found;
+    const auto look = [&](const QString& name, const QStringList& texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (const auto& m : angle.globalMatch(texts[i])) {
+                const qsizetype from = qMax<qsizetype>(0, m.capturedStart() - 12);
+                found << QString("%1 %2: ...%3...")
+                             .arg(name)
+                             .arg(i + 1)
+                             .arg(texts[i].mid(from, 30).trimmed());
+            }
+        }
+    };
+
+    QFile page(root + "/help/ar/index.html.in");
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QStringList lines = QString::fromUtf8(page.readAll()).split(u'\n');
+    bool inFigure = false;
+    for (QString& line : lines) {
+        inFigure = inFigure || line.contains("<svg");
+        if (inFigure) {
+            inFigure = !line.contains("</svg>");
+            line.clear();
+        }
+        line.remove(QRegularExpression(R"(<span dir="ltr">[^<]*</span>)"));
+    }
+    look("index.html.in, line", lines);
+
+    QString error;
+    QStringList translations;
+    for (const TMessage& message : readTs(root + "/translations/zerlinth_ar.ts", &error)) {
+        translations << message.translation;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    look("zerlinth_ar.ts, text", translations);
+    for (const QString name : {"ar.desktop", "ar.metainfo.xml"}) {
+        QFile file(root + "/packaging/l10n/" + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        look(name + ", line", QString::fromUtf8(file.readAll()).split(u'\n'));
+    }
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QString("%1 angles whose degree sign the Arabic text puts before them:\n")
+                            .arg(found.size()) +
+                        found.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationGate)

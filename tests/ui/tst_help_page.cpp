@@ -207,7 +207,8 @@ void TestHelpPage::forcePolygonFigure_data() {
                              << ",";
     QTest::newRow("Brazilian Portuguese") << "pt_BR"
                                           << ",";
-    QTest::newRow("Arabic") << "ar" << QString::fromUtf8("٫");
+    QTest::newRow("Arabic") << "ar"
+                            << "."; // with the digits 0-9, as glibc's ar_EG
 }
 
 // The figure of the starting cable's force polygon in each page: each ray

@@ -151,9 +151,9 @@ TWeights TestKeysX11::weightsShown(const QImage& shot) const {
 
 bool TestKeysX11::forcesShown(const QImage& shot) const {
     const QRect picture = ui::paintBoxRect.translated(client.topLeft());
-    for (int y = picture.top(); y <= picture.bottom(); ++y) {
-        for (int x = picture.left(); x <= picture.right(); ++x) {
-            if (shot.pixel(x, y) == forces::arrowColour.rgb()) {
+    for (int row = picture.top(); row <= picture.bottom(); ++row) {
+        for (int column = picture.left(); column <= picture.right(); ++column) {
+            if (shot.pixel(column, row) == forces::arrowColour.rgb()) {
                 return true;
             }
         }

@@ -33,10 +33,10 @@ namespace {
 
 const QStringList defaultReadout{"6.500", "10.087", "18.500", "10.087", "1.190", "0.644", "1.190"};
 
-// The default readout as the locale writes it: the same digits, its own separator.
-QStringList readoutIn(const QLocale& locale) {
+// The default readout with another decimal separator: the same digits.
+QStringList readoutWith(const QString& point) {
     QStringList values = defaultReadout;
-    values.replaceInStrings(".", locale.decimalPoint());
+    values.replaceInStrings(".", point);
     return values;
 }
 
@@ -396,33 +396,44 @@ void TestMainWindow::readoutNamesKeepTheirDirection() {
     }
 }
 
+// Arabic and Persian have digits and a decimal mark of their own; with the
+// digits 0-9 the mark is the full stop, as glibc's ar_EG and fa_IR write it.
 void TestMainWindow::readoutInLocale_data() {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("German: comma") << "de_DE";
-    QTest::newRow("Arabic: digits 0-9, Arabic separator") << "ar_EG";
-    QTest::newRow("Persian: digits 0-9, Persian separator") << "fa_IR";
-    QTest::newRow("Bengali: digits 0-9") << "bn_BD";
+    QTest::addColumn<QString>("point");
+    QTest::newRow("German: comma") << "de_DE"
+                                   << ",";
+    QTest::newRow("Arabic: digits 0-9, full stop") << "ar_EG"
+                                                   << ".";
+    QTest::newRow("Arabic of Morocco: digits 0-9, comma") << "ar_MA"
+                                                          << ",";
+    QTest::newRow("Persian: digits 0-9, full stop") << "fa_IR"
+                                                    << ".";
+    QTest::newRow("Bengali: digits 0-9") << "bn_BD"
+                                         << ".";
 }
 
 void TestMainWindow::readoutInLocale() {
     QFETCH(QString, locale);
+    QFETCH(QString, point);
     QLocale::setDefault(QLocale(locale));
     TForm1 form;
     clickData(form);
-    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutIn(QLocale(locale))));
-    if (locale == "de_DE") {
-        QCOMPARE(readoutIn(QLocale(locale)).first(), QString("6,500"));
-    }
+    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutWith(point)));
 }
 
 // The locale of the environment the test runs in: ctest also runs this under
-// Arabic and Persian locales.
+// Arabic and Persian locales, with the separator expected there in
+// ZERLINTH_EXPECTED_DECIMAL_POINT; elsewhere it is the locale's own.
 void TestMainWindow::readoutInTheSystemLocale() {
-    qInfo("system locale %s, decimal separator %s", qPrintable(QLocale::system().name()),
-          qPrintable(QLocale::system().decimalPoint()));
+    const QString point =
+        qEnvironmentVariable("ZERLINTH_EXPECTED_DECIMAL_POINT", QLocale::system().decimalPoint());
+    qInfo("system locale %s, its decimal separator %s, the readout's expected %s",
+          qPrintable(QLocale::system().name()), qPrintable(QLocale::system().decimalPoint()),
+          qPrintable(point));
     TForm1 form;
     clickData(form);
-    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutIn(QLocale::system())));
+    QVERIFY(shownScene(form) == withReadout(A::sceneMap(form), readoutWith(point)));
 }
 
 void TestMainWindow::failedSearchKeepsPictureAndRefusesReadout() {

@@ -8,8 +8,10 @@
 
 #include "cable_words.h"
 #include "caption_fit.h"
+#include "force_words.h"
 #include "form_test_access.h"
 #include "help_page.h"
+#include "picture_export.h"
 #include "readout.h"
 #include "translations.h"
 
@@ -268,7 +270,8 @@ void TestTranslations::translatedHelpPagesKeepTheFigures() {
 }
 
 // The numbers the window writes and speaks to an Arabic user, in the
-// readout and in the screen reader's words: with the digits 0-9 the decimal
+// readout, the screen reader's words (the force view's too) and the
+// clipboard's text: with the digits 0-9 the decimal
 // mark is the full stop, as glibc's ar_EG writes it, never the Arabic
 // decimal mark (U+066B), which beside a Latin digit reads as a thousands
 // comma (tst_translation_gate checks the translated texts the same way).
@@ -280,7 +283,8 @@ void TestTranslations::arabicNumbersTakeTheFullStop() {
     TForm1 form;
     const TCableModel& model = TFormTestAccess::model(form);
     QStringList texts{readoutWords(model, arabic),
-                      describeCable(model, statusText(TStatus::ok), arabic)};
+                      describeCable(model, statusText(TStatus::ok), arabic),
+                      describeForces(model, arabic), pictureText(model, arabic)};
     for (const TReadoutRow& row : readoutRows(model, arabic)) {
         texts << row.value;
     }
@@ -291,9 +295,13 @@ void TestTranslations::arabicNumbersTakeTheFullStop() {
             found << text;
         }
     }
-    QEXPECT_FAIL("", "the Arabic decimal mark is mended with the translations", Continue);
     QVERIFY2(found.isEmpty(),
              qPrintable("Latin digits beside the Arabic decimal mark:\n" + found.join(u'\n')));
+    // And each of them writes its decimal numbers with the full stop.
+    const QRegularExpression point(QStringLiteral("[0-9]\\.[0-9]"));
+    for (const QString& text : texts) {
+        QVERIFY2(text.contains(point), qPrintable(text));
+    }
 }
 
 namespace {
