@@ -101,6 +101,7 @@ public:
     TBrush& Brush() { return settings_.Brush; }
     TFont& Font() { return settings_.Font; }
 
+    const TCanvasSettings& settings() const { return settings_; }
     void restore(const TCanvasSettings& settings) { settings_ = settings; }
 
     // Draws everything this many times larger (smaller, below 1) on the

@@ -55,16 +55,23 @@ scene::TPictureSource scene::setPictureSource(TPictureSource source) {
 
 // Painting takes a picture's pixel ratio from 1 up; below, the canvas
 // draws smaller instead.
-TSceneMap::TSceneMap(QSize size, qreal ratio)
-    : size_(size), ratio_(ratio), canvas_(&image), measure_(nullptr) {
+TSceneMap::TSceneMap(QSize size, qreal ratio) : size_(size), ratio_(ratio), canvas_(&image) {
     canvas_.setScale(ratio < 1.0 ? ratio : 1.0);
 }
 
 void drawScene(TCanvas& c, const TCableModel& model, int width, int height,
                const TForceView* forces) {
+    drawBackground(c, width, height);
+    drawMovingParts(c, model, forces);
+}
+
+void drawBackground(TCanvas& c, int width, int height) {
     c.restore(TCanvasSettings());
     drawGrid(c, width, height);
     drawSupports(c, width);
+}
+
+void drawMovingParts(TCanvas& c, const TCableModel& model, const TForceView* forces) {
     drawCable(c, model);
     drawLoads(c, model);
     if (forces) {
@@ -179,19 +186,23 @@ void drawLoads(TCanvas& c, const TCableModel& model) {
 
 namespace {
 
-// Where two drawings of cables differ at most: where either drew its cable,
-// loads and force view (the places noted for each). Everything else is the
-// same in both, grid and supports drawn alike, and nothing else drawn. In
+// A place of a moving part with scene::changeSpare device pixels to spare.
+QRect spared(const QRect& place, qreal ratio) {
+    const int spare = int(std::ceil(scene::changeSpare / ratio));
+    return place.adjusted(-spare, -spare, spare, spare);
+}
+
+// Where two pictures differ at most: where either drew its moving parts (the
+// places noted for each). Everything else is the background in both. In
 // bands of rows, each the runs of columns the places reach within its rows,
 // with the spare.
 QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, const QRect& bounds,
                     qreal ratio) {
-    const int spare = int(std::ceil(scene::changeSpare / ratio));
     const int bands = (bounds.height() + scene::changeBandRows - 1) / scene::changeBandRows;
     std::vector<std::vector<std::pair<int, int>>> runs(static_cast<std::size_t>(bands));
     for (const std::vector<QRect>* places : drawings) {
         for (const QRect& place : *places) {
-            const QRect r = place.adjusted(-spare, -spare, spare, spare) & bounds;
+            const QRect r = spared(place, ratio) & bounds;
             for (int band = r.top() / scene::changeBandRows;
                  !r.isEmpty() && band <= r.bottom() / scene::changeBandRows; ++band) {
                 runs[std::size_t(band)].emplace_back(r.left(), r.right() + 1);
@@ -218,49 +229,53 @@ QRegion changedArea(std::initializer_list<const std::vector<QRect>*> drawings, c
 
 } // namespace
 
+// Outside the places in drawn_ (with the spare) the picture is its
+// background, pixel for pixel. Putting the background back over them leaves
+// the background alone, and the moving parts are drawn over it whole, as a
+// fresh drawing draws them over the background it has just drawn. Exact as
+// long as every pixel a moving part paints lies within its place as noted,
+// with the spare (tst_canvas, tst_scene).
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces) {
     const QRect bounds(QPoint(0, 0), sceneMap.size_);
-    const bool made = sceneMap.image.isNull();
-    if (made) {
-        QImage picture = pictureSource(canvas::devicePixels(bounds, sceneMap.ratio_).size());
+    const qreal ratio = sceneMap.ratio_;
+    TCanvas& c = sceneMap.canvas_;
+    if (sceneMap.image.isNull()) {
+        QImage picture = pictureSource(canvas::devicePixels(bounds, ratio).size());
         if (picture.isNull()) {
             return false;
         }
-        if (sceneMap.ratio_ >= 1.0) {
-            picture.setDevicePixelRatio(sceneMap.ratio_);
+        if (ratio >= 1.0) {
+            picture.setDevicePixelRatio(ratio);
         }
         sceneMap.image = std::move(picture);
-    }
-    TCanvas& c = sceneMap.canvas_;
-    drawScene(c, model, bounds.width(), bounds.height(), forces);
-    const bool painted = c.painted();
-    c.release();
-    if (!painted) {
-        if (made) {
+        drawBackground(c, bounds.width(), bounds.height());
+        const bool painted = c.painted();
+        c.release();
+        if (!painted) {
             sceneMap.image = QImage();
+            return false;
         }
-        return false;
+        sceneMap.background_ = TBackground(sceneMap.image);
+        sceneMap.afterBackground_ = c.settings();
+        sceneMap.drawn_.clear();
+        sceneMap.unshown_ = bounds;
     }
 
-    // Where the cable and loads are now: drawn once more without a device;
-    // the force view lists its own places.
-    TCanvas& measure = sceneMap.measure_;
-    measure.restore(TCanvasSettings());
-    measure.recordDamage();
-    drawCable(measure, model);
-    drawLoads(measure, model);
-    std::vector<QRect> now = measure.takeDamage();
-    if (forces) {
-        const std::vector<QRect> places = forces->places();
-        now.insert(now.end(), places.begin(), places.end());
+    for (const QRect& place : sceneMap.drawn_) {
+        if (!sceneMap.background_.putBack(sceneMap.image,
+                                          canvas::devicePixels(spared(place, ratio), ratio))) {
+            return false; // the picture is null, and made again next time
+        }
     }
-    if (made) {
-        sceneMap.unshown_ = bounds;
-    } else {
-        sceneMap.unshown_ += changedArea({&sceneMap.drawn_, &now}, bounds, sceneMap.ratio_);
-    }
+    c.restore(sceneMap.afterBackground_);
+    c.recordDamage();
+    drawMovingParts(c, model, forces);
+    std::vector<QRect> now = c.takeDamage();
+    const bool painted = c.painted(); // if not, nothing was drawn over the background
+    c.release();
+    sceneMap.unshown_ += changedArea({&sceneMap.drawn_, &now}, bounds, ratio);
     sceneMap.drawn_ = std::move(now);
-    return true;
+    return painted;
 }
 
 void showScene(TSceneMap& sceneMap, TSceneScreen& screen) {

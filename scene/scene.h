@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "background.h"
 #include "canvas.h"
 
 #include <QImage>
@@ -67,16 +68,16 @@ QImage defaultPictureSource(QSize size);
 // Sets the source and returns the one it replaces.
 TPictureSource setPictureSource(TPictureSource source);
 
-// Where the picture changed is handed to the screen with this many of its
-// device pixels to spare round the areas of the cable and loads as they were
-// and are: one for the smoothing (or a fill widened to a device pixel) that
-// reaches past an area as drawn at a ratio of 1, and one for the screen,
-// whose edges may fall a device pixel from the picture's where the scene
-// area's corner lies between device pixels.
+// The background is put back, and where the picture changed is handed to
+// the screen, with this many of its device pixels to spare round the places
+// of the moving parts as they were and are: one for the smoothing (or a fill
+// widened to a device pixel) that reaches past a place as noted at a ratio
+// of 1, and one for the screen, whose edges may fall a device pixel from the
+// picture's where the scene area's corner lies between device pixels.
 constexpr int changeSpare = 2;
 // It is handed over in bands of this many rows, each the runs of columns the
-// cable and loads reach within its rows: about 13 rectangles and a seventh
-// of the picture a step. On an X server (bench_x_press) bands of 32 rows
+// moving parts reach within its rows: about 13 rectangles and a seventh of
+// the picture a step. On an X server (bench_x_press) bands of 32 rows
 // (25 rectangles, a tenth) and of 128 (7, a fifth) made a press no quicker.
 constexpr int changeBandRows = 64;
 } // namespace scene
@@ -116,17 +117,21 @@ private:
 
     QSize size_;
     qreal ratio_;
-    TCanvas canvas_;           // on the picture
-    TCanvas measure_;          // without a device: where a cable would be drawn
-    std::vector<QRect> drawn_; // where the cable, loads and force view on the picture lie
-    QRegion unshown_;          // where the picture differs from what the screen was last handed
+    TCanvas canvas_;                  // on the picture
+    TBackground background_;          // the picture's pixels as the background left them
+    TCanvasSettings afterBackground_; // the canvas's settings as the background left them
+    std::vector<QRect> drawn_;        // where the moving parts on the picture lie
+    QRegion unshown_; // where the picture differs from what the screen was last handed
 };
 
-// Draws the whole picture of the cable afresh (drawScene), with the force
-// view when one is given, and notes where it may differ from the last one:
-// where the cable, the loads and the view were and are now. False, with the
-// picture left as it was, when memory for it is short or its painter refuses
-// it; a new picture is kept only once drawn, so the next call tries again.
+// Brings the picture to a fresh drawing of the cable (drawScene), with the
+// force view when one is given, and notes where it may differ from the last
+// one: where the moving parts were and are.
+// The background is drawn once, when the picture is made, and kept; each
+// call puts its pixels back where the moving parts were and draws them anew
+// over it, whole. False when memory for the picture is short or its painter
+// refuses it: a picture not yet made is then left null and made again next
+// time, one made before is left without the moving parts it cannot draw.
 bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView* forces = nullptr);
 // Shows the picture on the screen at its (0, 0), covering whatever was drawn
 // there; the screen is handed where the picture changed since it was last
@@ -134,12 +139,19 @@ bool paintScene(TSceneMap& sceneMap, const TCableModel& model, const TForceView*
 // no picture yet.
 void showScene(TSceneMap& sceneMap, TSceneScreen& screen);
 
-// The whole picture of the cable on any canvas, in its one order: grid,
-// supports, cable, loads and, when one is given, the force view (laid out
-// for a picture of this size), each over the last. The canvas's settings
-// start afresh. Width and height are the picture's, in the scene's pixels.
+// The whole picture of the cable on any canvas, in its one order: the
+// background, then the moving parts over it. Width and height are the
+// picture's, in the scene's pixels.
 void drawScene(TCanvas& canvas, const TCableModel& model, int width = scene::width,
                int height = scene::height, const TForceView* forces = nullptr);
+// What never changes: the grid, then the supports. The canvas's settings
+// start afresh.
+void drawBackground(TCanvas& canvas, int width, int height);
+// What moves with the cable, each over the last: the cable, the loads and,
+// when one is given, the force view (laid out for a picture of this size).
+// They start from the settings the background leaves (the loads' font
+// colour is the grid's), and paint only within the places the canvas notes.
+void drawMovingParts(TCanvas& canvas, const TCableModel& model, const TForceView* forces = nullptr);
 
 void drawGrid(TCanvas& canvas, int width, int height);
 void drawSupports(TCanvas& canvas, int width);

@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The scene picture: pixels of the grid, supports, cable and weights for
-// solved cables, the mapping from model units to pixels, and the copy to the
-// screen.
+// solved cables, the mapping from model units to pixels, the background kept
+// and put back, and the copy to the screen.
 
+#include "background.h"
 #include "cable_fixture.h"
 #include "cable_model.h"
+#include "forces.h"
+#include "fresh_drawing.h"
 #include "image_screen.h"
 #include "scene.h"
 
@@ -78,6 +81,15 @@ bool withPixelToSpare(const QRegion& region, QPoint p) {
     return true;
 }
 
+QString cableText(const TCableModel& m) {
+    return QString("%1,%2,%3 / %4,%5")
+        .arg(m.lineLen[1])
+        .arg(m.lineLen[2])
+        .arg(m.lineLen[3])
+        .arg(m.loadPt[1].weight)
+        .arg(m.loadPt[2].weight);
+}
+
 } // namespace
 
 class TestScene : public QObject {
@@ -98,6 +110,12 @@ private slots:
     void stepDrawnAsAfresh();
     void redrawMatchesFirstDrawing_data();
     void redrawMatchesFirstDrawing();
+    void oneCableByAnyOrder_data();
+    void oneCableByAnyOrder();
+    void forceViewDrawnAsAfresh_data();
+    void forceViewDrawnAsAfresh();
+    void backgroundPutBackAsDrawn_data();
+    void backgroundPutBackAsDrawn();
     void sharperAtRatioTwo();
     void noBlendedGridAtRatioOneAndAHalf();
     void showSceneHandsOverWhatChanged_data();
@@ -286,9 +304,10 @@ void TestScene::loadBelowPictureIsClippedNotMoved() {
     QCOMPARE(map.image.pixel(p2.x() - 15, p2.y() + 65), qRgb(192, 192, 192));
 }
 
-// Every drawing is whole, and the screen is handed only what changed;
+// The background is drawn once and put back where the cable and loads were,
+// they are drawn over it, and the screen is handed only what changed;
 // whatever came before, the picture and the screen must be exactly what a
-// first drawing of the same cable gives.
+// fresh drawing of the whole picture gives.
 void TestScene::redrawMatchesFirstDrawing_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("0.76, a small screen") << 0.76;
@@ -324,9 +343,8 @@ void TestScene::stepDrawnAsAfresh() {
     QVERIFY(paintScene(map, solved(before[0], before[1], before[2], before[3], before[4])));
     const TCableModel m = solved(after[0], after[1], after[2], after[3], after[4]);
     QVERIFY(paintScene(map, m));
-    TSceneMap fresh(size, ratio);
-    QVERIFY(paintScene(fresh, m));
-    QVERIFY2(map.image == fresh.image, qPrintable(firstDifference(map.image, fresh.image)));
+    const QImage fresh = freshDrawing(m, size, ratio);
+    QVERIFY2(map.image == fresh, qPrintable(firstDifference(map.image, fresh)));
 }
 
 void TestScene::redrawMatchesFirstDrawing() {
@@ -350,31 +368,154 @@ void TestScene::redrawMatchesFirstDrawing() {
         } else {
             m.adjust(static_cast<std::uint8_t>(random.bounded(1, 11)));
         }
-        const int w1 = m.loadPt[1].weight, w2 = m.loadPt[2].weight;
-        const int l[3] = {m.lineLen[1], m.lineLen[2], m.lineLen[3]};
 
         QVERIFY(paintScene(reused, m));
         const bool shown = round % 3 != 0; // now and then two drawings come between shows
         if (shown) {
             showScene(reused, screen);
         }
-        TSceneMap fresh(size, ratio);
-        QVERIFY(paintScene(fresh, m));
-        const QString what = QString("round %1: %2,%3,%4 / %5,%6")
-                                 .arg(round)
-                                 .arg(l[0])
-                                 .arg(l[1])
-                                 .arg(l[2])
-                                 .arg(w1)
-                                 .arg(w2);
-        QVERIFY2(reused.image == fresh.image,
-                 qPrintable(what + firstDifference(reused.image, fresh.image)));
+        const QImage fresh = freshDrawing(m, size, ratio);
+        const QString what = QString("round %1: %2").arg(round).arg(cableText(m));
+        QVERIFY2(reused.image == fresh, qPrintable(what + firstDifference(reused.image, fresh)));
         if (shown) {
-            QVERIFY2(
-                firstDifference(screen.image, fresh.image).isEmpty(),
-                qPrintable(what + " on the screen" + firstDifference(screen.image, fresh.image)));
+            QVERIFY2(firstDifference(screen.image, fresh).isEmpty(),
+                     qPrintable(what + " on the screen" + firstDifference(screen.image, fresh)));
         }
     }
+}
+
+void TestScene::oneCableByAnyOrder_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The same steps from the starting cable in other orders, one after another
+// on one picture, end in the same picture: a fresh drawing of the cable they
+// reach, whatever the picture showed before.
+void TestScene::oneCableByAnyOrder() {
+    QFETCH(qreal, ratio);
+    const QSize size(scene::width, scene::height);
+    // load1plus thrice, load2plus twice, line1plus, line3min twice, line2plus
+    QList<std::uint8_t> steps{3, 3, 3, 7, 7, 1, 10, 10, 5};
+    QList<QList<std::uint8_t>> orders{steps, QList<std::uint8_t>(steps.crbegin(), steps.crend())};
+    std::sort(steps.begin(), steps.end());
+    orders.append(steps);
+    QRandomGenerator random(20261225);
+    for (int shuffled = 0; shuffled < 3; ++shuffled) {
+        std::shuffle(steps.begin(), steps.end(), random);
+        orders.append(steps);
+    }
+    TSceneMap map(size, ratio);
+    QImage first;
+    for (const QList<std::uint8_t>& order : orders) {
+        TCableModel m = solved(12, 12, 12, 1, 1);
+        QVERIFY(paintScene(map, m));
+        for (const std::uint8_t code : order) {
+            QVERIFY(m.adjust(code).found);
+            QVERIFY(paintScene(map, m));
+        }
+        const QImage fresh = freshDrawing(m, size, ratio);
+        QVERIFY2(map.image == fresh, qPrintable(cableText(m) + firstDifference(map.image, fresh)));
+        if (first.isNull()) {
+            first = map.image.copy();
+        }
+        QVERIFY(map.image == first);
+    }
+}
+
+void TestScene::forceViewDrawnAsAfresh_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("0.76, a small screen") << 0.76;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The force view is a moving part as the cable is: shown, moved with the
+// cable and hidden again, step after step, the picture is a fresh drawing
+// of what it shows.
+void TestScene::forceViewDrawnAsAfresh() {
+    QFETCH(qreal, ratio);
+    const QSize size(scene::width, scene::height);
+    TSceneMap map(size, ratio);
+    TCableModel m = solved(12, 12, 12, 1, 1);
+    std::optional<QPoint> box;
+    // load1plus, load2plus, line1plus, line3min, load1plus, line2plus, load2plus, line1min
+    const std::uint8_t steps[] = {3, 7, 1, 10, 3, 5, 7, 2};
+    for (std::size_t i = 0; i <= std::size(steps); ++i) {
+        TForceSurroundings around;
+        around.previousBox = box;
+        const TForceView view = layoutForces(m, around);
+        const TForceView* forces = i % 3 != 2 ? &view : nullptr; // hidden now and then
+        QVERIFY(paintScene(map, m, forces));
+        const QImage fresh = freshDrawing(m, size, ratio, forces);
+        QVERIFY2(map.image == fresh,
+                 qPrintable(QString("step %1, %2, the view %3: ")
+                                .arg(i)
+                                .arg(cableText(m), forces ? "shown" : "hidden") +
+                            firstDifference(map.image, fresh)));
+        box = view.polygon.box.topLeft();
+        if (i < std::size(steps)) {
+            QVERIFY(m.adjust(steps[i]).found);
+        }
+    }
+}
+
+void TestScene::backgroundPutBackAsDrawn_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QImage::Format>("format");
+    const QImage::Format rgb32 = QImage::Format_RGB32;
+    QTest::newRow("0.76, a small screen") << 0.76 << rgb32;
+    QTest::newRow("1") << 1.0 << rgb32;
+    QTest::newRow("1.25") << 1.25 << rgb32;
+    QTest::newRow("2") << 2.0 << rgb32;
+    QTest::newRow("1.5, 3 bytes a pixel") << 1.5 << QImage::Format_RGB888;
+    QTest::newRow("1, 8 pixels a byte") << 1.0 << QImage::Format_Mono;
+}
+
+// What is put back is what was drawn, pixel for pixel, and only there (and
+// in the bytes it shares with it, in a picture of 8 pixels a byte).
+void TestScene::backgroundPutBackAsDrawn() {
+    QFETCH(qreal, ratio);
+    QFETCH(QImage::Format, format);
+    QImage drawn(canvas::devicePixels(QRect(0, 0, scene::width, scene::height), ratio).size(),
+                 format);
+    if (ratio >= 1.0) {
+        drawn.setDevicePixelRatio(ratio);
+    }
+    {
+        TCanvas c(&drawn);
+        c.setScale(ratio < 1.0 ? ratio : 1.0);
+        drawBackground(c, scene::width, scene::height);
+    }
+    const TBackground background(drawn);
+    QImage picture = drawn.copy();
+    picture.invertPixels();
+    const QImage inverted = picture.copy();
+    // Across a row of numbers, a support and the axes, from an odd column.
+    const QRect area(17, 9, 301, 45);
+    QVERIFY(background.putBack(picture, area));
+    const int shared = format == QImage::Format_Mono ? 7 : 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inside = area.contains(x, y);
+            const bool outside = !area.adjusted(-shared, 0, shared, 0).contains(x, y);
+            const QRgb expected = inside ? drawn.pixel(x, y) : inverted.pixel(x, y);
+            if ((inside || outside) && picture.pixel(x, y) != expected) {
+                QFAIL(qPrintable(QString("device pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(describe(picture.pixel(x, y)), describe(expected))));
+            }
+        }
+    }
+    QVERIFY(background.putBack(picture, picture.rect().adjusted(-5, -5, 5, 5)));
+    QVERIFY2(picture == drawn, qPrintable(firstDifference(picture, drawn)));
 }
 
 void TestScene::showSceneHandsOverWhatChanged_data() {
@@ -471,12 +612,15 @@ void TestScene::refusedPictureIsMadeAgain() {
     QVERIFY(!refused);
     QVERIFY(map.image.isNull());
 
-    const TCableModel m = solved(12, 12, 12, 2, 1);
-    QVERIFY(paintScene(map, m));
-    TSceneMap fresh;
-    QVERIFY(paintScene(fresh, m));
-    QCOMPARE(map.image.format(), QImage::Format_RGB32);
-    QVERIFY2(map.image == fresh.image, qPrintable(firstDifference(map.image, fresh.image)));
+    // Its background is kept from the picture made afresh, step after step.
+    TCableModel m = solved(12, 12, 12, 2, 1);
+    for (const std::uint8_t code : {3, 1, 7, 10}) { // load1plus, line1plus, load2plus, line3min
+        QVERIFY(paintScene(map, m));
+        QCOMPARE(map.image.format(), QImage::Format_RGB32);
+        const QImage fresh = freshDrawing(m);
+        QVERIFY2(map.image == fresh, qPrintable(cableText(m) + firstDifference(map.image, fresh)));
+        QVERIFY(m.adjust(code).found);
+    }
 }
 
 // At a ratio of 2 the picture is the same, each pixel a block of four,

@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "forces.h"
 #include "form_test_access.h"
+#include "fresh_drawing.h"
 #include "readout.h"
 #include "screen_fit.h"
 
@@ -114,18 +115,17 @@ std::optional<TForceView> freshForces(TForm1& form, std::optional<QPoint> previo
     return layoutForces(form.cable(), around);
 }
 
-// The picture of the window's cable drawn afresh, for its scene area's scale
-// and screen, with the force view while the window shows it (unless asked
-// for the cable alone).
+// The picture of the window's cable drawn afresh in one go, for its scene
+// area's scale and screen, with the force view while the window shows it
+// (unless asked for the cable alone).
 QImage freshPicture(TForm1& form, bool withForces = true,
                     std::optional<QPoint> previousBox = std::nullopt) {
-    TSceneMap fresh(A::paintBox(form)->sceneSize(),
-                    A::paintBox(form)->scale() * form.devicePixelRatioF());
     const std::optional<TForceView> forces =
         withForces ? freshForces(form, previousBox ? previousBox : boxPlace(form))
                    : std::optional<TForceView>();
-    return paintScene(fresh, form.cable(), forces ? &*forces : nullptr) ? devicePixels(fresh.image)
-                                                                        : QImage();
+    return devicePixels(freshDrawing(form.cable(), A::paintBox(form)->sceneSize(),
+                                     A::paintBox(form)->scale() * form.devicePixelRatioF(),
+                                     forces ? &*forces : nullptr));
 }
 
 // The forces key, as the keyboard sends it to the window.
