@@ -195,6 +195,32 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     setAutoFillBackground(true);
 
     installAccessibility();
+    makeValueBoxes();
+    makeAdjustButtons();
+    makeCommandButtons();
+    makePicture();
+    makeStatusAndRepeat();
+
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    // The first adjust button has the focus at start-up, so that a screen
+    // reader says where the user is and Tab goes on from there; its ring
+    // shows only once a key is used. A click gives the window itself the
+    // focus, which no key acts on.
+    setFocusPolicy(Qt::ClickFocus);
+    for (TSpeedButton* button : findChildren<TSpeedButton*>()) {
+        connect(button, &TSpeedButton::keyDown, button, [button] { noteKeyUse(button); });
+    }
+    adjustButton(1)->setFocus(Qt::OtherFocusReason);
+
+    screenFit_ = new TScreenFit(*this, *PaintBox1, scale);
+    connect(screenFit_, &TScreenFit::sceneRatioChanged, this, &TForm1::remakeSceneMap);
+    FormCreate();
+}
+
+// The five value boxes, each under its caption.
+void TForm1::makeValueBoxes() {
     //: The caption above the value box of line %1 (a straight piece of the cable), 27 pixels wide;
     //: no space before the number
     const QString lineCaption = tr("line%1");
@@ -212,7 +238,11 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     line2label = makeValueBox(this, Label2, "line2label", QStringLiteral("9"), length, 2);
     load2label = makeValueBox(this, Label3, "load2label", QStringLiteral("1"), load, 2);
     line3label = makeValueBox(this, Label4, "line3label", QStringLiteral("9"), length, 3);
+}
 
+// The six adjust buttons, each a step of one value by its code, pressed by
+// the mouse, a key or assistive technology through its value box.
+void TForm1::makeAdjustButtons() {
     for (std::uint8_t code = 1; code <= adjustButtons_.size(); ++code) {
         const TAdjustment step = cable::adjustmentOf(code);
         TSpeedButton* button =
@@ -237,7 +267,9 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
             adjustButton(direction > 0 ? code : static_cast<std::uint8_t>(code + 1))->press();
         });
     }
+}
 
+void TForm1::makeCommandButtons() {
     dataBtn = makeButton(this, "dataBtn", showDataText());
     //: A button's caption, 89 pixels wide: brings back the starting cable
     resetBtn = makeButton(this, "resetBtn", tr("reset"));
@@ -247,7 +279,11 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     connect(dataBtn, &TSpeedButton::clicked, this, &TForm1::dataBtnClick);
     connect(resetBtn, &TSpeedButton::clicked, this, &TForm1::resetBtnClick);
     connect(helpBtn, &TSpeedButton::clicked, this, &TForm1::helpBtnClick);
+}
 
+// The scene area, with its name and description for a screen reader and its
+// actions.
+void TForm1::makePicture() {
     PaintBox1 = new TPaintBox(paintBoxRect.size(), this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(paintBoxRect.topLeft());
@@ -257,7 +293,10 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     connect(PaintBox1, &TPaintBox::descriptionAsked, this,
             [this] { tell([this] { return pictureWords(); }, {}, false); });
     makePictureActions();
+}
 
+// The status line, and the timers of the held repeat.
+void TForm1::makeStatusAndRepeat() {
     msglabel = placeLabel(new TStatusLabel(this), "msglabel", QString());
     msglabel->setFont(fontOf("msglabel"));
 
@@ -269,23 +308,6 @@ TForm1::TForm1(QWidget* parent, qreal scale, const TLesson& lesson)
     heldUp_->setSingleShot(true);
     heldUp_->setInterval(ui::repeatHeldUpWait);
     connect(heldUp_, &QTimer::timeout, this, &TForm1::stepAfterHoldUp);
-
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
-
-    // The first adjust button has the focus at start-up, so that a screen
-    // reader says where the user is and Tab goes on from there; its ring
-    // shows only once a key is used. A click gives the window itself the
-    // focus, which no key acts on.
-    setFocusPolicy(Qt::ClickFocus);
-    for (TSpeedButton* button : findChildren<TSpeedButton*>()) {
-        connect(button, &TSpeedButton::keyDown, button, [button] { noteKeyUse(button); });
-    }
-    adjustButton(1)->setFocus(Qt::OtherFocusReason);
-
-    screenFit_ = new TScreenFit(*this, *PaintBox1, scale);
-    connect(screenFit_, &TScreenFit::sceneRatioChanged, this, &TForm1::remakeSceneMap);
-    FormCreate();
 }
 
 std::unique_ptr<TSceneMap> TForm1::makeSceneMap() const {

@@ -148,6 +148,12 @@ private:
 
     // The readout a lesson starts with, once the window is up.
     void showLessonReadout();
+    // The window's controls, made in the constructor in this order.
+    void makeValueBoxes();
+    void makeAdjustButtons();
+    void makeCommandButtons();
+    void makePicture();
+    void makeStatusAndRepeat();
     // The picture's actions, each in its context menu and by its shortcut
     // anywhere in the window.
     void makePictureActions();
