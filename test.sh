@@ -7,9 +7,10 @@
 # Installs what is missing, builds Zerlinth and runs every test: first the
 # release build, then the tests of the program's code once more built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
-# run (the lints, the package's tests, the translation gate and the reruns in
-# other locales read files or repeat a run, so a sanitizer adds nothing to
-# them). Run as root, the release build's tests also install the Debian
+# run. The lints, the package's tests, the translation gate and the reruns in
+# other locales read files or repeat a run, and the walks of the real window
+# on X and Wayland repeat the window test's walks offscreen pixel by pixel, so
+# a sanitizer adds nothing to them there. Run as root, the release build's tests also install the Debian
 # package on this system, start it and purge it again
 # (tst_install_deb_system).
 set -euo pipefail
@@ -32,4 +33,5 @@ export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && ctest --output-on-failure -j "$jobs" \
-    --label-exclude 'lint|package|translation-gate' --exclude-regex '^tst_locales$')
+    --label-exclude 'lint|package|translation-gate|wayland' \
+    --exclude-regex '^(tst_locales|tst_picture_x11)$')
