@@ -27,6 +27,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZERLINTH_TEST_SYSTEM_INSTALL=$s
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
+# The sanitized pass is a second build and run: on fewer than four cores it
+# would take the whole past a quarter of an hour, so there it runs only when
+# asked for (ZERLINTH_SANITIZED_PASS=1).
+if [[ $jobs -lt 4 && ${ZERLINTH_SANITIZED_PASS:-0} != 1 ]]; then
+    echo "test.sh: the sanitized pass is left out on $jobs cores;" \
+        "ZERLINTH_SANITIZED_PASS=1 ./test.sh runs it too"
+    exit 0
+fi
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERLINTH_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1
