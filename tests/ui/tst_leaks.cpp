@@ -40,8 +40,9 @@ long residentKiB(qint64 pid) {
 
 // The records of memory definitely lost with a frame in our code: a frame in
 // the program's binary (no debug information), or in a source file of ours
-// (with it; memcheck gives full paths with --fullpath-after=).
-QStringList lossesInOurCode(const QString& report) {
+// (with it; memcheck gives full paths with --fullpath-after=). Unused in a
+// sanitized build, where valgrind cannot run.
+[[maybe_unused]] QStringList lossesInOurCode(const QString& report) {
     const QString inProgram = "(in " + QFileInfo(ZERLINTH_PROGRAM).canonicalFilePath() + ")";
     const QString inSources = "(" + QDir(ZERLINTH_SOURCE_DIR).canonicalPath() + "/";
     QStringList lost;
